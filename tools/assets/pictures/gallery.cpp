@@ -27,12 +27,11 @@ Gallery::Gallery(Palette palette, Declarations declarations)
     : palette_(std::move(palette)), declarations_(std::move(declarations)) {}
 
 Gallery Gallery::read(const std::filesystem::path& folder) {
-    const auto paletteFile = folder / "palette.txt";
     std::vector<PictureSource> sources;
-    for (const auto& file : sourcesIn(folder, ".txt")) {
-        if (file != paletteFile) sources.push_back({*file.lexically_relative(folder).begin(), readSource(file)});
+    for (const auto& file : sourcesIn(folder, ".pic")) {
+        sources.push_back({*file.lexically_relative(folder).begin(), readSource(file)});
     }
-    return {Palette(readSource(paletteFile)), declare(sources)};
+    return {Palette(readSource(folder / "palette.txt")), declare(sources)};
 }
 
 const Declaration& Gallery::find(const std::string& name, const SourceLine& user) const {
