@@ -41,6 +41,20 @@ Canvas scaled(const Canvas& canvas, int factor) {
                         [&](int x, int y) { return canvas.at(x / factor, y / factor); });
 }
 
+Canvas smoothed(const Canvas& canvas) {
+    return Canvas::from(canvas.width() * 2, canvas.height() * 2, [&](int fineX, int fineY) {
+        // Each quarter of a pixel takes the colour of the two neighbours it touches, if an edge runs across it.
+        const int x = fineX / 2;
+        const int y = fineY / 2;
+        const int dx = fineX % 2 == 0 ? -1 : 1;
+        const int dy = fineY % 2 == 0 ? -1 : 1;
+        const Pixel beside = canvas.at(x + dx, y);
+        const bool onEdge = beside.key == canvas.at(x, y + dy).key && beside.key != canvas.at(x - dx, y).key &&
+                            beside.key != canvas.at(x, y - dy).key;
+        return onEdge ? beside : canvas.at(x, y);
+    });
+}
+
 Canvas shifted(const Canvas& canvas, Offset by) {
     return cropped(canvas, {-by.x, -by.y, canvas.width(), canvas.height()});
 }

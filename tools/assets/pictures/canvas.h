@@ -41,6 +41,9 @@ Canvas shifted(const Canvas& canvas, Offset by);
 Canvas tiled(const Canvas& tile, int width, int height, Offset start);
 Canvas outlined(const Canvas& canvas, Pixel ink);
 
+// Twice the size, with its stair steps turned into slopes.
+Canvas smoothed(const Canvas& canvas);
+
 // Turned clockwise about its centre, on a canvas just large enough to hold it.
 Canvas rotated(const Canvas& canvas, double degrees);
 

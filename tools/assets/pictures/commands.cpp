@@ -93,18 +93,22 @@ private:
         const bool flip = arguments_.option("flip");
         const double degrees = arguments_.option("rotate") ? arguments_.real("degrees") : 0;
         const int scale = arguments_.option("scale") ? arguments_.integer("the scale", 1) : 1;
+        const bool smooth = arguments_.option("smooth");
         const Swaps swaps = arguments_.option("recolour") ? readSwaps() : Swaps{};
         const bool tile = arguments_.option("tile");
         const auto places = arguments_.option("at") ? arguments_.offsets() : std::vector<Offset>(1);
 
+        const int growth = smooth ? 2 * scale : scale;
         std::vector<Canvas> layers;
         for (std::size_t turn = 0; turn < selected_.size(); ++turn) {
             Canvas piece = cropped(frames[inTurn(chosen, turn)], crop);
             if (mirror) piece = mirrored(piece);
             if (flip) piece = flipped(piece);
-            piece = recoloured(scaled(rotated(piece, degrees), scale), swaps);
-            const Offset place{inTurn(places, turn).x - (piece.width() - crop.width * scale) / 2,
-                               inTurn(places, turn).y - (piece.height() - crop.height * scale) / 2};
+            piece = scaled(rotated(piece, degrees), scale);
+            if (smooth) piece = smoothed(piece);
+            piece = recoloured(piece, swaps);
+            const Offset place{inTurn(places, turn).x - (piece.width() - crop.width * growth) / 2,
+                               inTurn(places, turn).y - (piece.height() - crop.height * growth) / 2};
             if (tile) {
                 layers.push_back(tiled(piece, whole_.width, whole_.height, place));
             } else {
