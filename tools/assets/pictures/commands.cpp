@@ -26,6 +26,18 @@ Canvas recoloured(const Canvas& canvas, const Swaps& swaps) {
     });
 }
 
+// The cells that cover an area, row by row.
+std::vector<Area> cellsOf(Area area, int width, int height) {
+    std::vector<Area> cells;
+    for (int y = 0; y < area.height; y += height) {
+        for (int x = 0; x < area.width; x += width) {
+            cells.push_back(
+                {area.x + x, area.y + y, std::min(width, area.width - x), std::min(height, area.height - y)});
+        }
+    }
+    return cells;
+}
+
 // What goes to the selected frames repeats when there is too little of it.
 const auto& inTurn(const auto& things, std::size_t turn) {
     return things[turn % things.size()];
@@ -89,6 +101,7 @@ private:
         const auto chosen =
             arguments_.option("frames") ? arguments_.frameList(source.layout.frames) : everyFrame(source.layout);
         const Area crop = arguments_.option("crop") ? arguments_.area() : frames.front().area();
+        const bool cut = arguments_.option("cut");
         const bool mirror = arguments_.option("mirror");
         const bool flip = arguments_.option("flip");
         const double degrees = arguments_.option("rotate") ? arguments_.real("degrees") : 0;
@@ -98,17 +111,19 @@ private:
         const bool tile = arguments_.option("tile");
         const auto places = arguments_.option("at") ? arguments_.offsets() : std::vector<Offset>(1);
 
+        const auto areas = cut ? cellsOf(crop, whole_.width, whole_.height) : std::vector{crop};
         const int growth = smooth ? 2 * scale : scale;
         std::vector<Canvas> layers;
         for (std::size_t turn = 0; turn < selected_.size(); ++turn) {
-            Canvas piece = cropped(frames[inTurn(chosen, turn)], crop);
+            const Area area = inTurn(areas, turn);
+            Canvas piece = cropped(frames[inTurn(chosen, turn)], area);
             if (mirror) piece = mirrored(piece);
             if (flip) piece = flipped(piece);
             piece = scaled(rotated(piece, degrees), scale);
             if (smooth) piece = smoothed(piece);
             piece = recoloured(piece, swaps);
-            const Offset place{inTurn(places, turn).x - (piece.width() - crop.width * growth) / 2,
-                               inTurn(places, turn).y - (piece.height() - crop.height * growth) / 2};
+            const Offset place{inTurn(places, turn).x - (piece.width() - area.width * growth) / 2,
+                               inTurn(places, turn).y - (piece.height() - area.height * growth) / 2};
             if (tile) {
                 layers.push_back(tiled(piece, whole_.width, whole_.height, place));
             } else {
