@@ -19,7 +19,10 @@ int Chord::key(int degree, int lowest) const {
 }
 
 std::vector<int> Chord::voicing(int lowest) const {
+    constexpr int MAJOR_SEVENTH = 11;
     std::vector<int> keys = intervals;
+    // Folded next to a major seventh the root would grate, so it is left to the bass.
+    if (keys.back() == MAJOR_SEVENTH) keys.erase(keys.begin());
     for (int& key : keys) key = foldAbove(root + key, lowest);
     return keys;
 }
