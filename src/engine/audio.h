@@ -15,8 +15,8 @@ struct SoundCommand {
     double volume = 1;  // of Play, Loop and SetVolume: from 0 to 1
 };
 
-// What is playing, as the game sees it. It goes by each sound's length in frames, so the game runs the same with any device or
-// with none. Music has a channel of its own, which no effect can take.
+// What is playing, as the game sees it. It goes by each sound's length in frames, so the game runs the same with any
+// device or with none. Music has a channel of its own, which no effect can take.
 class Audio {
 public:
     void play(Sound sound) { start(sound, SoundCommand::Play); }

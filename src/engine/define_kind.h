@@ -7,8 +7,8 @@
 
 #include "engine/instance.h"
 
-// Makes a class known to the engine as a kind built on Base, the nearest of its bases that is a kind too. It stands once, in the
-// kind's own .cpp file, and goes on with any calls of KindBuilder:
+// Makes a class known to the engine as a kind built on Base, the nearest of its bases that is a kind too. It stands
+// once, in the kind's own .cpp file, and goes on with any calls of KindBuilder:
 //
 //     DEFINE_KIND(oBat, oEnemy).picture(sBatHang);
 #define DEFINE_KIND(Self, Base) \
@@ -75,15 +75,15 @@ public:
     // Within each phase of a frame, lower orders go first. Most kinds keep 0.
     KindBuilder& order(int order) { return set(definition_.order, order); }
 
-    // A fixed instance stays where it was created, or is moved with placeAt(). It is filed by cell, so that queries do not
-    // scan it, and is drawn only near the view. For whatever a level holds by the dozen.
+    // A fixed instance stays where it was created, or is moved with placeAt(). It is filed by cell, so that queries do
+    // not scan it, and is drawn only near the view. For whatever a level holds by the dozen.
     KindBuilder& fixed(bool fixed = true) { return set(definition_.fixed, fixed); }
 
     // Outlives its room.
     KindBuilder& persistent() { return set(definition_.persistent, true); }
 
-    // Calls the handler once a frame for each overlapping instance of its parameter's kind. A derived kind inherits it, and
-    // changes it by overriding the function or by naming another for the same partner.
+    // Calls the handler once a frame for each overlapping instance of its parameter's kind. A derived kind inherits it,
+    // and changes it by overriding the function or by naming another for the same partner.
     template <class Owner, class Partner>
     KindBuilder& meets(void (Owner::*handler)(Partner&)) {
         definition_.collisions.push_back(

@@ -21,7 +21,8 @@ void addIfOnScreen(const PictureDraw& draw) {
         const int reach = toPixel(scale * (width + height + std::abs(draw.originX) + std::abs(draw.originY)));
         covered = {-reach, -reach, reach, reach};
     }
-    if (style.alpha > 0 && covered.moved(draw.x, draw.y).overlaps(canvas.screen())) canvas.list.commands.emplace_back(draw);
+    if (style.alpha > 0 && covered.moved(draw.x, draw.y).overlaps(canvas.screen()))
+        canvas.list.commands.emplace_back(draw);
 }
 
 }  // namespace
@@ -34,8 +35,14 @@ int wrappedFrame(double frame, int count) {
 void drawPicture(Picture picture, double frame, double x, double y, const Style& style) {
     if (!picture) return;
     const Canvas& canvas = runtime().canvas();
-    addIfOnScreen({picture, wrappedFrame(frame, picture->frames), {0, 0, picture->width - 1, picture->height - 1},
-                   canvas.screenX(x), canvas.screenY(y), picture->originX, picture->originY, style});
+    addIfOnScreen({picture,
+                   wrappedFrame(frame, picture->frames),
+                   {0, 0, picture->width - 1, picture->height - 1},
+                   canvas.screenX(x),
+                   canvas.screenY(y),
+                   picture->originX,
+                   picture->originY,
+                   style});
 }
 
 void drawPicturePart(Picture picture, const Rect& part, double x, double y, const Style& style) {
@@ -50,8 +57,8 @@ void drawPicturePart(Picture picture, const Rect& part, double x, double y, cons
 
 void drawRectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha) {
     Canvas& canvas = runtime().canvas();
-    const Rect area{canvas.screenX(std::min(x1, x2)), canvas.screenY(std::min(y1, y2)), canvas.screenX(std::max(x1, x2)),
-                    canvas.screenY(std::max(y1, y2))};
+    const Rect area{canvas.screenX(std::min(x1, x2)), canvas.screenY(std::min(y1, y2)),
+                    canvas.screenX(std::max(x1, x2)), canvas.screenY(std::max(y1, y2))};
     if (alpha > 0 && area.overlaps(canvas.screen())) {
         canvas.list.commands.emplace_back(RectDraw{area, colour, std::min(alpha, 1.0)});
     }
@@ -99,8 +106,14 @@ void Font::draw(std::string_view text, double x, double y, Colour colour, double
         x += cell_.width;
         if (character == U' ' || !has(character) || !cell.overlaps(canvas.screen())) continue;
         if (strip_) {
-            addIfOnScreen({strip_, static_cast<int>(characters_.find(character)), cell.moved(-cell.left, -cell.top),
-                           cell.left, cell.top, 0, 0, {.alpha = alpha, .blend = colour}});
+            addIfOnScreen({strip_,
+                           static_cast<int>(characters_.find(character)),
+                           cell.moved(-cell.left, -cell.top),
+                           cell.left,
+                           cell.top,
+                           0,
+                           0,
+                           {.alpha = alpha, .blend = colour}});
         } else {
             canvas.list.commands.emplace_back(GlyphDraw{trueTypeFile_, cell_.height, character, cell, colour, alpha});
         }

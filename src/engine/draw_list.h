@@ -21,8 +21,8 @@ struct Style {
 struct PictureDraw {
     Picture picture;
     int frame = 0;
-    Rect part;     // the pixels of the frame to draw
-    int x = 0;     // where the origin goes
+    Rect part;  // the pixels of the frame to draw
+    int x = 0;  // where the origin goes
     int y = 0;
     int originX = 0;  // from the top left of the part
     int originY = 0;

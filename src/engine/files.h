@@ -18,7 +18,8 @@ std::optional<std::vector<std::string>> readLines(const std::string& path);
 // Lines end in LF or CR LF, which are dropped.
 std::vector<std::string> splitLines(std::string_view text);
 
-// Writes the whole file under another name, flushes it and renames it: on failure, or after a crash, the old file is as it was.
+// Writes the whole file under another name, flushes it and renames it: on failure, or after a crash, the old file is as
+// it was.
 [[nodiscard]] bool writeFile(const std::string& path, std::string_view contents);
 
 bool deleteFile(const std::string& path);

@@ -82,7 +82,8 @@ void Input::setKey(Codes& source, int rawCode, bool down) {
     source[rawCode] = down;
     const int code = mapped(rawCode);
     bool held = false;
-    for (int other = 0; other < Key::COUNT; ++other) held |= (typed_[other] || touched_[other]) && mapped(other) == code;
+    for (int other = 0; other < Key::COUNT; ++other)
+        held |= (typed_[other] || touched_[other]) && mapped(other) == code;
     keys_.set(code, held);
     keyEvents_.push_back({code, rawCode, down});
 }
@@ -91,8 +92,8 @@ void Input::sampleTouches(const std::vector<Point>& touches) {
     Codes touched;
     for (const Point& touch : touches) {
         for (const TouchKey& key : touchKeys_) {
-            const bool inside =
-                touch.x >= key.left && touch.x < key.left + key.size && touch.y >= key.top && touch.y < key.top + key.size;
+            const bool inside = touch.x >= key.left && touch.x < key.left + key.size && touch.y >= key.top &&
+                                touch.y < key.top + key.size;
             if (inside && isKeyCode(key.code)) touched[key.code] = true;
         }
     }

@@ -11,28 +11,30 @@ namespace umberlok {
 
 // Key codes are stored in players' files. Letters and digits have the codes of their capitals: 'Z', '7'.
 namespace Key {
+// clang-format off
 enum : int {
-    Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Alt = 18, Pause = 19, CapsLock = 20, Escape = 27,
-    Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45,
-    Delete = 46,
+    Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Control, Alt, Pause, CapsLock, Escape = 27,
+    Space = 32, PageUp, PageDown, End, Home, Left, Up, Right, Down, Insert = 45, Delete,
     Numpad0 = 96,  // to 105
-    Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111,
+    Multiply = 106, Add, Subtract = 109, Decimal, Divide,
     F1 = 112,  // to 123
-    NumLock = 144, ScrollLock = 145, Semicolon = 186, Equals = 187, Comma = 188, Minus = 189, Period = 190, Slash = 191,
-    Backquote = 192, LeftBracket = 219, Backslash = 220, RightBracket = 221, Quote = 222,
+    NumLock = 144, ScrollLock, Semicolon = 186, Equals, Comma, Minus, Period, Slash, Backquote,
+    LeftBracket = 219, Backslash, RightBracket, Quote,
     COUNT = 256,
 };
-}
+// clang-format on
+}  // namespace Key
 
 // So are the codes of a pad's buttons and axes.
 namespace Pad {
+// clang-format off
 enum : int {
-    A = 32769, B, X, Y, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger, Back, Start, LeftStick, RightStick, Up,
-    Down, Left, Right,
-    LeftX, LeftY, RightX, RightY,
+    A = 32769, B, X, Y, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger, Back, Start, LeftStick, RightStick,
+    Up, Down, Left, Right, LeftX, LeftY, RightX, RightY,
     FIRST_BUTTON = A, BUTTON_COUNT = 16, CONTROL_COUNT = 20, SLOT_COUNT = 4,
 };
-}
+// clang-format on
+}  // namespace Pad
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -64,7 +66,8 @@ struct PadState {
     float& operator[](int code) { return values.at(code - Pad::FIRST_BUTTON); }
 };
 
-// All that the devices tell one frame. Keys and mouse buttons come as changes, so that a tap between two frames is not lost.
+// All that the devices tell one frame. Keys and mouse buttons come as changes, so that a tap between two frames is not
+// lost.
 struct InputRecord {
     struct KeyChange {
         int code = 0;

@@ -16,7 +16,8 @@ struct KeyEvent;
 struct MouseEvent;
 struct PadEvent;
 
-// One thing in a room. A kind is a class built on this one that overrides handlers (keep them public) and has a DEFINE_KIND.
+// One thing in a room. A kind is a class built on this one that overrides handlers (keep them public) and has a
+// DEFINE_KIND.
 class Instance {
 public:
     static constexpr std::size_t ALARM_COUNT = 12;
@@ -27,7 +28,8 @@ public:
     Instance& operator=(const Instance&) = delete;
     virtual ~Instance();
 
-    // The handlers of a frame, in the order in which they run. Collision handlers (see KindBuilder::meets) come before endStep.
+    // The handlers of a frame, in the order in which they run. Collision handlers (see KindBuilder::meets) come before
+    // endStep.
     virtual void beginStep() {}
     virtual void onAlarm(int /*which*/) {}
     virtual void onKey(const KeyEvent& /*event*/) {}
@@ -73,7 +75,8 @@ public:
         return is<T>() ? static_cast<const T*>(this) : nullptr;
     }
 
-    // The only way to move an instance of a fixed kind, or to tell that its picture has grown. Others just assign x and y.
+    // The only way to move an instance of a fixed kind, or to tell that its picture has grown. Others just assign x and
+    // y.
     void placeAt(double newX, double newY);
 
     // The rectangle round the mask, in the room. Empty without a picture.
@@ -159,6 +162,11 @@ Instance& spawn(const KindInfo& kind, double x, double y);
 template <class T>
 T& spawn(double x = 0, double y = 0) {
     return static_cast<T&>(spawn(kindOf<T>(), x, y));
+}
+
+template <class T>
+T& spawn(Point at) {
+    return spawn<T>(at.x, at.y);
 }
 
 // An inactive instance is in no query and gets no event, from this moment on.

@@ -7,8 +7,8 @@
 
 namespace umberlok {
 
-// A file that holds one JSON object. One that is missing, unreadable or malformed is empty; unknown keys survive a save.
-// A value of the wrong type reads as missing, except that flags and numbers stand for each other.
+// A file that holds one JSON object. One that is missing, unreadable or malformed is empty; unknown keys survive a
+// save. A value of the wrong type reads as missing, except that flags and numbers stand for each other.
 class JsonFile {
 public:
     explicit JsonFile(std::string path);

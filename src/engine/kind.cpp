@@ -83,7 +83,7 @@ std::vector<const KindInfo*> finishKinds() {
     for (KindDefinition* definition : basesFirst) inherit(*definition);
 
     std::ranges::sort(byName, {}, &KindInfo::name);
-    for (int number = 0; KindInfo* kind : byName) kind->number = number++;
+    for (int number = 0; KindInfo * kind : byName) kind->number = number++;
     return {byName.begin(), byName.end()};
 }
 

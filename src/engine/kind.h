@@ -33,8 +33,8 @@ struct KindInfo {
 
     std::string_view name;
     const KindInfo* base = nullptr;
-    int number = -1;  // its place among allKinds()
-    int level = 0;    // how many bases lie under it
+    int number = -1;                                    // its place among allKinds()
+    int level = 0;                                      // how many bases lie under it
     std::array<const KindInfo*, DEEPEST_LEVEL> line{};  // its bases by level, and itself
     KindTraits traits;
     std::bitset<EVENT_COUNT> events;

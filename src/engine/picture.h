@@ -15,10 +15,10 @@ struct PictureInfo {
     int originX = 0;
     int originY = 0;
     int frames = 1;
-    Rect mask;                      // relative to the origin
-    std::span<const int> discs;     // when not empty, the mask is a disc round the origin with this radius by frame
-    int number = -1;                // its place among allPictures(); -1 for a picture that was loaded from a file
-    std::string_view file;          // the PNG strip of a loaded picture
+    Rect mask;                   // relative to the origin
+    std::span<const int> discs;  // when not empty, the mask is a disc round the origin with this radius by frame
+    int number = -1;             // its place among allPictures(); -1 for a picture that was loaded from a file
+    std::string_view file;       // the PNG strip of a loaded picture
 };
 
 // A handle to a picture: cheap to copy and compared by identity. The names (sBat, sBrick) come from "pictures/*.h".

@@ -5,9 +5,9 @@
 
 #include "engine/instance.h"
 
-// Questions about the instances of the room. Each takes in the kinds built on the one named and passes over what is destroyed or
-// inactive. Coordinates are rounded to pixels, both ends are included and corners may come in any order. Where several instances
-// would do, the oldest is found.
+// Questions about the instances of the room. Each takes in the kinds built on the one named and passes over what is
+// destroyed or inactive. Coordinates are rounded to pixels, both ends are included and corners may come in any order.
+// Where several instances would do, the oldest is found.
 
 namespace umberlok {
 

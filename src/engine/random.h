@@ -22,7 +22,8 @@ private:
     std::uint64_t state_;
 };
 
-// Draws from the game's one generator. C++ leaves the order of operands and arguments open, so never put two in one expression.
+// Draws from the game's one generator. C++ leaves the order of operands and arguments open, so never put two in one
+// expression.
 double random(double below);
 double randomRange(double from, double below);
 

@@ -40,7 +40,8 @@ private:
     };
 
     [[noreturn]] void fail(const std::string& complaint) const {
-        throw std::runtime_error("assets/rooms/" + room_.name + ".room:" + std::to_string(lineNumber_) + ": " + complaint);
+        throw std::runtime_error("assets/rooms/" + room_.name + ".room:" + std::to_string(lineNumber_) + ": " +
+                                 complaint);
     }
 
     bool hasWord() { return !(words_ >> std::ws).eof() && words_.peek() != '#'; }

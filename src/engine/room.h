@@ -17,6 +17,11 @@ struct RoomId {
     bool operator==(const RoomId&) const = default;
 };
 
+struct RoomSource {
+    std::string_view name;
+    std::string_view text;
+};
+
 // The part of the room that the screen shows.
 struct View {
     double x = 0;
@@ -32,11 +37,14 @@ struct View {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
 
-    // Whether a point lies strictly inside the view, widened by one margin to the left and top and another to the right and bottom.
+    // Whether a point lies strictly inside the view, widened by one margin to the left and top and another to the right
+    // and bottom.
     bool contains(double pointX, double pointY, double before, double after) const {
         return pointX > x - before && pointX < right() + after && pointY > y - before && pointY < bottom() + after;
     }
-    bool contains(double pointX, double pointY, double margin = 0) const { return contains(pointX, pointY, margin, margin); }
+    bool contains(double pointX, double pointY, double margin = 0) const {
+        return contains(pointX, pointY, margin, margin);
+    }
 };
 
 // A room as its text describes it: see docs/ROOMS.md.

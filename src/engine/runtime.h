@@ -16,11 +16,6 @@
 
 namespace umberlok {
 
-struct RoomSource {
-    std::string_view name;
-    std::string_view text;
-};
-
 // What the engine is told of the game that it runs.
 struct GameDescription {
     std::span<const RoomSource> rooms;
@@ -29,8 +24,8 @@ struct GameDescription {
     std::function<void()> onEnd;    // the game-end event, also before a restart
 };
 
-// The running game. A frame takes one input record, and leaves a draw list and sound commands. There is one runtime at a time,
-// which is the one that the engine's free functions speak to.
+// The running game. A frame takes one input record, and leaves a draw list and sound commands. There is one runtime at
+// a time, which is the one that the engine's free functions speak to.
 class Runtime {
 public:
     // A seed that is given holds against reseeding from the clock.
@@ -46,7 +41,8 @@ public:
     const DrawList& drawList() const { return canvas_.list; }
     std::span<const SoundCommand> soundCommands() const { return soundCommands_; }
 
-    // For tools and tests. The first two act at once, so not from within a frame. drawWholeRoom runs the draw handlers again.
+    // For tools and tests. The first two act at once, so not from within a frame. drawWholeRoom runs the draw handlers
+    // again.
     void enterRoom(RoomId id);
     void enterRoom(Room room);
     const DrawList& drawWholeRoom();

@@ -16,7 +16,8 @@ std::string toLower(std::string_view text);
 // Whole numbers print without decimals, others with two.
 std::string formatNumber(double number);
 
-// The one reader of numbers for all files: takes what leads the text, after any spaces. No number gives 0; a huge one saturates.
+// The one reader of numbers for all files: takes what leads the text, after any spaces. No number gives 0; a huge one
+// saturates.
 double parseNumber(std::string_view text);
 int parseInteger(std::string_view text);
 int saturatedInteger(double number);

@@ -105,7 +105,8 @@ void World::activateAll() {
 const World::List& World::listeners(Event event) {
     const auto number = static_cast<std::size_t>(event);
     if (unsorted_[number]) {
-        std::ranges::stable_sort(listeners_[number], {}, [](const Instance* each) { return each->kind_->traits.order; });
+        std::ranges::stable_sort(listeners_[number], {},
+                                 [](const Instance* each) { return each->kind_->traits.order; });
         unsorted_[number] = false;
     }
     return listeners_[number];
@@ -135,7 +136,8 @@ void World::clear(bool keepPersistent) {
 void World::checkIndex() const {
     for (const auto& instance : instances_) {
         if (SpatialIndex::isFiledRightly(*instance)) continue;
-        throw std::logic_error(std::string(instance->kind_->name) + " is fixed, but has moved or grown without placeAt()");
+        throw std::logic_error(std::string(instance->kind_->name) +
+                               " is fixed, but has moved or grown without placeAt()");
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace umberlok {
 
-// The instances of the current room, listed by kind, by event and by cell. Every list is in order of creation, and keeps its
-// destroyed members until sweep().
+// The instances of the current room, listed by kind, by event and by cell. Every list is in order of creation, and
+// keeps its destroyed members until sweep().
 class World {
 public:
     using List = std::vector<Instance*>;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace umberlok {
+
+void enableTouchInput();
+void drawTouchControls();
+
+}  // namespace umberlok

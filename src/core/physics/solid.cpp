@@ -1,0 +1,112 @@
+#include "core/physics/solid.h"
+
+#include "core/common.h"
+#include "core/player/character.h"
+#include "creatures/shop/shop_rules.h"
+#include "pictures/terrain.h"
+#include "world/items/carried.h"
+#include "world/terrain/scenery.h"
+#include "world/traps/spikes.h"
+
+namespace umberlok {
+namespace {
+
+template <class Standing>
+void removeWhatStandsOn(const oSolid& block) {
+    if (auto* standing = findAt<Standing>(block.x + 8, block.y - 1)) standing->destroy();
+}
+
+template <class Lamp, class LampItem>
+void dropLampUnder(const oSolid& block) {
+    if (auto* lamp = findAt<Lamp>(block.x + 8, block.y + 18)) {
+        spawn<LampItem>(lamp->x + 8, lamp->y + 12);
+        lamp->destroy();
+    }
+}
+
+}  // namespace
+
+DEFINE_KIND(oSolid, Body).depth(Depth::TERRAIN).fixed();
+DEFINE_KIND(oMovingSolid, oSolid).fixed(false);
+DEFINE_KIND(oMoveableSolid, oSolid).fixed(false);
+DEFINE_KIND(oWater, oDrawnSprite).picture(sWater).depth(Depth::LIQUID).fixed();
+DEFINE_KIND(oPlatform, Body).depth(Depth::LADDER).fixed();
+DEFINE_KIND(oLadder, Body).picture(sLadder).depth(Depth::LADDER).fixed();
+DEFINE_KIND(oLadderTop, oPlatform).picture(sLadderTop);
+DEFINE_KIND(oBackdrop, Instance).depth(Depth::BACKDROP);
+DEFINE_KIND(oForeground, Instance).depth(Depth::FRONT);
+
+void oSolid::create() {
+    type = "NONE";
+}
+
+void oSolid::readNote(std::string_view note) {
+    if (note == "invincible") invincible = true;
+}
+
+void oSolid::draw() {
+    drawAsTerrain(*this);
+}
+
+void oSolid::onDestroy() {
+    angerKeepersIfShopWall();
+    removeWhatStandsOn<oSpikes>(*this);
+    removeWhatStandsOn<oTikiTorch>(*this);
+    removeWhatStandsOn<oGrave>(*this);
+    dropLampUnder<oLampRed, oLampRedItem>(*this);
+    dropLampUnder<oLamp, oLampItem>(*this);
+    global.checkWater = true;
+}
+
+void oSolid::angerKeepersIfShopWall() const {
+    if (shopWall) angerEveryShopkeeper(Offence::Vandalism);
+}
+
+bool oSolid::isTouchedBy(const oCharacter* who, Rect (Body::*side)(int) const, int n) const {
+    if (who) return (who->*side)(n).overlaps(bounds());
+    for (const oCharacter& character : all<oCharacter>()) {
+        if ((character.*side)(n).overlaps(bounds())) return true;
+    }
+    return false;
+}
+
+bool oSolid::isCollisionCharacterLeft(int n, const oCharacter* who) const {
+    return isTouchedBy(who, &Body::lineRight, n);
+}
+
+bool oSolid::isCollisionCharacterRight(int n, const oCharacter* who) const {
+    return isTouchedBy(who, &Body::lineLeft, n);
+}
+
+bool oSolid::isCollisionCharacterTop(int n, const oCharacter* who) const {
+    return isTouchedBy(who, &Body::lineBelow, n);
+}
+
+bool oSolid::isCollisionCharacterBottom(int n, const oCharacter* who) const {
+    return isTouchedBy(who, &Body::lineAbove, n);
+}
+
+void oMoveableSolid::scrMoveableSolidRecurseDrop() const {
+    // Only into a block that is really higher: two in one place would chase each other for ever.
+    auto* above = findMeeting<oMoveableSolid>(*this, x, y - 1);
+    if (!above || above->y >= y) return;
+    above->scrMoveableSolidRecurseDrop();
+    above->y += SINKING_SPEED;
+}
+
+void oWater::create() {
+    type = "Water";
+}
+
+void drawAsTerrain(const Instance& block) {
+    constexpr int SIDE = 4;
+    if (!block.picture || block.picture->frames != SIDE * SIDE) {
+        block.drawSelf();
+        return;
+    }
+    const int column = wrappedFrame(block.x / CELL, SIDE);
+    const int row = wrappedFrame(block.y / CELL, SIDE);
+    drawPicture(block.picture, row * SIDE + column, block.x, block.y);
+}
+
+}  // namespace umberlok

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "creatures/enemy.h"
+
+namespace umberlok {
+
+class oGiantSpider : public oEnemy {};
+
+class oGiantSpiderHang : public oEnemy {};
+
+}  // namespace umberlok

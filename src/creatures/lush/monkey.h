@@ -1,0 +1,13 @@
+#pragma once
+
+#include "creatures/enemy.h"
+
+namespace umberlok {
+
+class oMonkey : public oEnemy {
+public:
+    bool isClinging() const { return status == 7; }
+    void jumpOff(double xSpeed) { xVel = xSpeed; }
+};
+
+}  // namespace umberlok

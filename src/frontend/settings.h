@@ -1,0 +1,9 @@
+#pragma once
+
+namespace umberlok {
+
+void configSave();
+void keysSave();
+void joySave();
+
+}  // namespace umberlok

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace umberlok {
+
+void scrReadStats();
+void scrWriteStats();
+
+}  // namespace umberlok

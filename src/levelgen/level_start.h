@@ -1,0 +1,7 @@
+#pragma once
+
+namespace umberlok {
+
+void scrInitLevel();
+
+}  // namespace umberlok

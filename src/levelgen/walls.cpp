@@ -1,0 +1,11 @@
+#include "levelgen/walls.h"
+
+#include "core/common.h"
+
+// STUB
+
+namespace umberlok {
+
+void scrSetupWalls() {}
+
+}  // namespace umberlok

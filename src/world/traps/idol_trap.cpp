@@ -1,0 +1,11 @@
+#include "world/traps/idol_trap.h"
+
+#include "core/common.h"
+
+// STUB
+
+namespace umberlok {
+
+void springIdolTrap(const oPlayer1& /*thief*/) {}
+
+}  // namespace umberlok

@@ -1,0 +1,12 @@
+#include "world/traps/spikes.h"
+
+#include "core/common.h"
+#include "pictures/traps.h"
+
+// STUB
+
+namespace umberlok {
+
+DEFINE_KIND(oSpikes, oDrawnSprite).picture(sSpikes).depth(Depth::LADDER).fixed();
+
+}  // namespace umberlok
