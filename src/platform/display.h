@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/system.h"
+#include "platform/picture_store.h"
+
+namespace umberlok {
+
+// The largest area of the image's shape that fits in the middle of the output.
+SDL_Rect letterbox(Size image, Size output);
+
+// The window, and the game's image in it.
+class Display {
+public:
+    // Throws when there is no display. The window opens later, once the game has said how large it should be.
+    Display();
+
+    Size monitorSize() const;
+    void open(const Window& wishes, const Pixels& icon);
+    void follow(const Window& wishes);
+    void show(const SDL_Surface& image);
+
+    Size windowSize() const;
+    Point toImage(Point inWindow) const;
+
+private:
+    struct Texture {
+        Owned<SDL_Texture, SDL_DestroyTexture> handle;
+        Size size;
+    };
+
+    SDL_Texture* prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling);
+    Size outputSize() const;
+
+    Subsystem video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Texture image_;
+    Texture enlarged_;
+    Window granted_;
+};
+
+}  // namespace umberlok

@@ -1,0 +1,63 @@
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "core/session.h"
+#include "platform/devices.h"
+#include "platform/display.h"
+#include "platform/frame_pacer.h"
+#include "platform/mixer.h"
+#include "platform/renderer.h"
+
+namespace umberlok {
+namespace {
+
+volatile std::sig_atomic_t askedToEnd = 0;
+
+SystemFacts factsOf(const Display& display) {
+    SystemFacts facts{.display = display.monitorSize(),
+                      .log = [](std::string_view line) { std::clog << line << '\n'; }};
+    const Owned<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
+    if (preferred && preferred->language) facts.language = preferred->language;
+    return facts;
+}
+
+void play() {
+    Display display;
+    Renderer renderer;
+    Mixer mixer;
+    Devices devices(display);
+    Session session(factsOf(display));
+    const Picture icon = findPicture("sWindowIcon");
+    display.open(session.window(), icon ? renderer.pictures().frame(icon, 0) : Pixels{});
+
+    FramePacer pacer(FRAMES_PER_SECOND, FramePacer::Clock::now());
+    while (true) {
+        InputRecord& record = devices.poll();
+        if (askedToEnd) record.quit = true;
+        session.runFrame(record);
+        if (session.ended()) return;
+
+        mixer.run(session.soundCommands());
+        display.follow(session.window());
+        display.show(renderer.render(session.drawList()));
+        std::this_thread::sleep_until(pacer.nextFrame(FramePacer::Clock::now()));
+    }
+}
+
+}  // namespace
+}  // namespace umberlok
+
+int main(int /*argc*/, char** /*argv*/) {
+    // Like closing the window, these end the game by its own way out, so that the statistics are saved.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { umberlok::askedToEnd = 1; });
+    int status = EXIT_SUCCESS;
+    try {
+        umberlok::play();
+    } catch (const std::exception& error) {
+        std::cerr << "umberlok: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,96 @@
+#include "platform/renderer.h"
+
+#include <filesystem>
+#include <map>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace umberlok {
+namespace {
+
+// Rows parted by '/'. A dot is black, and '?' any colour that has no letter.
+std::string lettersOf(const SDL_Surface& image) {
+    const std::map<Uint32, char> letters{{0, '.'},        {0xff0000, 'r'}, {0x00ff00, 'g'},
+                                         {0x0000ff, 'b'}, {0xffffff, 'w'}, {0xffff00, 'y'}};
+    std::string text;
+    for (int y = 0; y < image.h; ++y) {
+        if (y > 0) text += '/';
+        for (int x = 0; x < image.w; ++x) {
+            const auto letter = letters.find(pixelAt(image, x, y) & 0xffffff);
+            text += letter == letters.end() ? '?' : letter->second;
+        }
+    }
+    return text;
+}
+
+// A strip whose first frame is clear and whose second is "rg/w.".
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        const Surface strip(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+        pixelAt(*strip, 2, 0) = 0xffff0000;
+        pixelAt(*strip, 3, 0) = 0xff00ff00;
+        pixelAt(*strip, 2, 1) = 0xffffffff;
+        IMG_SavePNG(strip.get(), file.c_str());
+        picture = loadPicture(file, 2);
+    }
+    ~RendererTest() override { std::filesystem::remove(file); }
+
+    std::string render(const DrawCommand& command) { return lettersOf(renderer.render({{4, 4}, BLACK, {command}})); }
+
+    const std::string file = testing::TempDir() + "umberlok-strip-" + std::to_string(getpid()) + ".png";
+    Picture picture;
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, PicturesAreScaledThenTurnedAboutTheirOrigin) {
+    const std::pair<Style, std::string> cases[] = {
+        {{}, "..../..../..rg/..w."},
+        {{.xScale = -1}, "..../..../gr../.w.."},
+        {{.angle = 90}, "..g./..rw/..../...."},
+        {{.xScale = -1, .angle = 90}, "..../..../..rw/..g."},
+        {{.xScale = 2, .yScale = -1}, "..ww/..rr/..../...."},
+        {{.blend = YELLOW}, "..../..../..rg/..y."},
+        {{.yScale = -1, .blend = RED}, "..r./..r./..../...."},
+    };
+    for (const auto& [style, expected] : cases) {
+        EXPECT_EQ(render(PictureDraw{picture, 1, {0, 0, 1, 1}, 2, 2, 0, 0, style}), expected);
+    }
+    EXPECT_EQ(render(PictureDraw{picture, 1, {0, 0, 1, 1}, 2, 2, 1, 1, {.angle = 180}}), "..../..w./.gr./....");
+    EXPECT_EQ(render(PictureDraw{picture, 1, {1, 0, 1, 1}, 0, 0}), "g.../..../..../....");
+}
+
+TEST_F(RendererTest, ShapesAreClippedAndAlphaBlends) {
+    EXPECT_EQ(render(RectDraw{{-50, 2, 1, 900}, RED}), "..../..../rr../rr..");
+    EXPECT_EQ(render(DiscDraw{3, 1, 2, WHITE}), ".www/.www/.www/..ww");
+
+    const DrawCommand halfWhite[] = {RectDraw{{0, 0, 0, 0}, WHITE, 0.5},
+                                     PictureDraw{picture, 1, {0, 1, 0, 1}, 0, 0, 0, 0, {.alpha = 0.5}},
+                                     PictureDraw{picture, 1, {0, 1, 0, 1}, 1, 0, 0, 0, {.xScale = -1, .alpha = 0.5}}};
+    for (const DrawCommand& command : halfWhite) {
+        const Colour colour = Colour::fromHex(pixelAt(renderer.render({{1, 1}, RED, {command}}), 0, 0));
+        EXPECT_NEAR(colour.red, 255, 2);
+        EXPECT_NEAR(colour.green, 128, 2);
+    }
+}
+
+TEST_F(RendererTest, FilesThatHaveGoneDrawNothing) {
+    std::filesystem::remove(file);
+    EXPECT_EQ(render(PictureDraw{picture, 1, {0, 0, 1, 1}}), "..../..../..../....");
+    EXPECT_EQ(render(GlyphDraw{file, 12, U'H', {0, 0, 3, 3}, WHITE}), "..../..../..../....");
+}
+
+TEST_F(RendererTest, ATrueTypeLetterIsCrispAndStaysInItsCell) {
+    const Rect cell{6, 6, 11, 17};
+    const GlyphDraw letter{UMBERLOK_DATA_DIR "/locale/fonts/terminus/font/terminus.ttf", 12, U'Ç', cell, YELLOW};
+    const SDL_Surface& image = renderer.render({{24, 24}, BLACK, {letter}});
+    EXPECT_NE(lettersOf(image).find('y'), std::string::npos);
+    EXPECT_EQ(lettersOf(image).find('?'), std::string::npos);
+    for (int i = 0; i < 24 * 24; ++i)
+        EXPECT_TRUE(cell.contains(i % 24, i / 24) || (pixelAt(image, i % 24, i / 24) & 0xffffff) == 0);
+}
+
+}  // namespace
+}  // namespace umberlok
