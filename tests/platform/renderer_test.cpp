@@ -5,7 +5,8 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "support/folders.h"
 
 namespace umberlok {
 namespace {
@@ -36,11 +37,11 @@ protected:
         IMG_SavePNG(strip.get(), file.c_str());
         picture = loadPicture(file, 2);
     }
-    ~RendererTest() override { std::filesystem::remove(file); }
 
     std::string render(const DrawCommand& command) { return lettersOf(renderer.render({{4, 4}, BLACK, {command}})); }
 
-    const std::string file = testing::TempDir() + "umberlok-strip-" + std::to_string(getpid()) + ".png";
+    WorkingFolder folder;
+    const std::string file = "strip.png";
     Picture picture;
     Renderer renderer;
 };
@@ -84,7 +85,7 @@ TEST_F(RendererTest, FilesThatHaveGoneDrawNothing) {
 
 TEST_F(RendererTest, ATrueTypeLetterIsCrispAndStaysInItsCell) {
     const Rect cell{6, 6, 11, 17};
-    const GlyphDraw letter{UMBERLOK_DATA_DIR "/locale/fonts/terminus/font/terminus.ttf", 12, U'Ç', cell, YELLOW};
+    const GlyphDraw letter{"locale/fonts/terminus/font/terminus.ttf", 12, U'Ç', cell, YELLOW};
     const SDL_Surface& image = renderer.render({{24, 24}, BLACK, {letter}});
     EXPECT_NE(lettersOf(image).find('y'), std::string::npos);
     EXPECT_EQ(lettersOf(image).find('?'), std::string::npos);

@@ -38,5 +38,5 @@ for signal in TERM INT; do
     ((status == 0)) || fail "SIG$signal ended the game with status $status"
 done
 
-if complaint=$(env -u DISPLAY SDL_VIDEODRIVER=x11 timeout 10 "$game" 2>&1); then fail "no display, yet no failure"; fi
+if complaint=$(env -u DISPLAY timeout 10 "$game" 2>&1); then fail "no display, yet no failure"; fi
 [[ $complaint == *display* && $complaint != *$'\n'* ]] || fail "expected one line about the display, not: $complaint"

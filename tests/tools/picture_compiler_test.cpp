@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "assets/pictures/atlas.h"
 #include "assets/pictures/generated_code.h"
+#include "support/folders.h"
 
 namespace umberlok::assets {
 namespace {
@@ -93,7 +93,8 @@ TEST(PictureCompiler, TheAtlasKeepsEveryFrameWhole) {
 
 TEST(PictureCompiler, ARedrawLeavesTheHeadersAlone) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("umberlok-pictures-" + std::to_string(getpid()));
+    const WorkingFolder scratch;
+    const fs::path folder = "generated";
     const auto build = [&](const std::string& source, bool requireDrawn) {
         Gallery gallery = galleryOf(source);
         buildPictures(gallery, {folder, folder, {"items"}, requireDrawn});
@@ -110,7 +111,6 @@ TEST(PictureCompiler, ARedrawLeavesTheHeadersAlone) {
     EXPECT_FALSE(rewritten("items.h"));
     EXPECT_TRUE(rewritten("infos.cpp"));
     EXPECT_TRUE(rewritten("atlas.cpp"));
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "engine/runtime.h"
+#include "engine/sound.h"
 #include "lab/commands.h"
 #include "rooms.h"
 
