@@ -1,9 +1,21 @@
 #pragma once
 
-#include "creatures/enemy.h"
+#include "creatures/sight.h"
+#include "creatures/walker.h"
 
 namespace umberlok {
 
-class oHawkman : public oEnemy {};
+// The temple's guard. He keeps watch like a caveman, but charges in leaps and hurls the player.
+class oHawkman : public Walker {
+public:
+    void create() override;
+
+private:
+    const Poses& poses() const override;
+    void act() override;
+    void die() override;
+
+    Lookout lookout;
+};
 
 }  // namespace umberlok
