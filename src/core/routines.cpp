@@ -37,6 +37,10 @@ bool isRealLevel() {
     return isRoom(rLevel) || isRoom(rLevel2) || isRoom(rLevel3) || isRoom(rOlmec);
 }
 
+bool isHub() {
+    return isRoom(rTitle) || isRoom(rHighscores);
+}
+
 void scrShake(int frames) {
     global.shake = std::max({global.shake, frames, 0});
 }

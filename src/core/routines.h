@@ -21,6 +21,7 @@ Point scattered(double x, double y, int reach);
 
 bool isLevel();      // any room in which a level is played, the tutorial and custom levels included
 bool isRealLevel();  // a level of the real game
+bool isHub();        // the title or the high-score room, where the player walks about and cannot die
 
 void scrShake(int frames);
 

@@ -1,9 +1,8 @@
 #include "core/player/player.h"
 
 #include "core/common.h"
+#include "core/player/look.h"
 #include "pictures/player.h"
-
-// STUB
 
 namespace umberlok {
 
@@ -14,25 +13,33 @@ oPlayer1* thePlayer() {
 }
 
 void oPlayer1::create() {
-    setCollisionBounds(-5, -8, 5, 8);
+    oCharacter::create();
 }
-
-void oPlayer1::letGo() {
-    if (holdItem) holdItem->held = false;
-    holdItem = nullptr;
-    pickupItemType = {};
+void oPlayer1::beginStep() {}
+void oPlayer1::onAlarm(int which) {
+    oCharacter::onAlarm(which);
 }
-
-void oPlayer1::scrHoldItem(std::string_view) {}
-
-void oPlayer1::scrDropItem(double, double) {
-    letGo();
+void oPlayer1::step() {
+    wearOffInvincibility();
+    fallTimer = yVel > 0 ? fallTimer + 1 : 0;
+    if (state != DUCKTOHANG && !isDown() && active) characterStepEvent();
 }
-
-void oPlayer1::scrStealItem() {}
-
+void oPlayer1::endStep() {}
+void oPlayer1::animationEnd() {
+    if (state == DUCKTOHANG) finishLowering();
+}
 bool oPlayer1::isWalkingOut() const {
+    return isPose(picture, &Look::exit);
+}
+bool oPlayer1::showsBack() const {
+    return state == CLIMBING;
+}
+bool oPlayer1::scrPlayerIsDucking() const {
     return false;
 }
+bool oPlayer1::isTooBusyToJump() const {
+    return false;
+}
+void oPlayer1::freeHandsForEdge() {}
 
 }  // namespace umberlok

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace umberlok {
+
+class oPlayer1;
+
+void nockArrow(oPlayer1& player);
+void nockBombArrow(oPlayer1& player);
+void burnBombArrowFuse(oPlayer1& player);
+void drawOrLooseBow(oPlayer1& player);
+void scrFireBow(oPlayer1& player);  // does nothing unless the bow is drawn
+void slackenBow(oPlayer1& player);
+void gatherArrows(oPlayer1& player);
+
+}  // namespace umberlok
