@@ -15,22 +15,27 @@ constexpr PictureInfo BLOCK{.name = "block", .width = CELL, .height = CELL, .mas
 class BenchSolid : public Instance {};
 DEFINE_KIND(BenchSolid, Instance).picture(Picture{&BLOCK}).fixed();
 
-// Three cells in four are solid, and the points fall all over the room.
+// Three cells in four are solid. The points come in bunches all over the room: a moving body asks about sixteen times a
+// frame, close to itself, while bunches of one are the worst case for the processor's caches.
 void pointQuery(benchmark::State& state) {
+    constexpr std::size_t POINT_COUNT = 4096;
     Runtime game({}, {}, /*seed=*/1);
     int cells = 0;
     for (; count<BenchSolid>() < state.range(0); ++cells) {
         if (random(4) < 3) spawn<BenchSolid>(cells % COLUMNS * CELL, cells / COLUMNS * CELL);
     }
-    std::vector<Point> points(4096);
-    for (Point& point : points) point = {random(COLUMNS * CELL), random(cells / COLUMNS * CELL)};
+    std::vector<Point> points;
+    while (points.size() < POINT_COUNT) {
+        const Point body{random(COLUMNS * CELL), random(cells / COLUMNS * CELL)};
+        for (int i = 0; i < state.range(1); ++i) points.push_back({body.x + random(CELL), body.y + random(CELL)});
+    }
 
-    for (std::size_t turn = 0; auto _ : state) {
-        const Point& point = points[turn++ % 4096];
+    for (std::size_t turn = 0; state.KeepRunning(); ++turn) {
+        const Point& point = points[turn % POINT_COUNT];
         benchmark::DoNotOptimize(findAt<BenchSolid>(point.x, point.y));
     }
 }
-BENCHMARK(pointQuery)->ArgName("solids")->Arg(1400)->Arg(14000);
+BENCHMARK(pointQuery)->ArgNames({"solids", "bunch"})->ArgsProduct({{1400, 14000}, {16, 1}});
 
 }  // namespace
 }  // namespace umberlok

@@ -19,6 +19,12 @@ struct PadEvent;
 // One thing in a room. A kind is a class built on this one that overrides handlers (keep them public) and has a
 // DEFINE_KIND.
 class Instance {
+    // Every query reads these, so they lie next to the position and the picture.
+    const KindInfo* kind_ = nullptr;
+    std::uint64_t id_ = 0;
+    Rect cells_;
+    bool present_ = false;
+
 public:
     static constexpr std::size_t ALARM_COUNT = 12;
     static constexpr int ALARM_IDLE = -1;
@@ -123,18 +129,14 @@ private:
     bool animate(double ticks);  // tells whether it ran past the last frame
     const std::shared_ptr<Instance*>& anchor();
 
-    const KindInfo* kind_ = nullptr;
     bool destroyed_ = false;
-    bool present_ = false;
     bool filed_ = false;
     bool hasBeenInRoom_ = false;
     bool underMouse_ = false;
     std::uint16_t dueAlarms_ = 0;
-    std::uint64_t id_ = 0;
     std::uint64_t joinedPhase_ = 0;
     std::uint64_t animatedUntil_ = 0;
     double frameBefore_ = 0;
-    Rect cells_;
     std::shared_ptr<Instance*> anchor_;
 };
 

@@ -19,8 +19,8 @@ Rect extentOf(const Instance& instance) {
 
 template <class Change>
 void SpatialIndex::changeBuckets(const Rect& cells, Change change) {
-    for (int row = cells.top; row <= std::min(cells.bottom, cells.top + SIDE - 1); ++row) {
-        for (int column = cells.left; column <= std::min(cells.right, cells.left + SIDE - 1); ++column) {
+    for (int row = cells.top; row <= std::min(cells.bottom, cells.top + ROWS - 1); ++row) {
+        for (int column = cells.left; column <= std::min(cells.right, cells.left + COLUMNS - 1); ++column) {
             change(buckets_[bucketOf(column, row)]);
         }
     }

@@ -40,15 +40,16 @@ public:
 
 private:
     static constexpr int CELL_BITS = 4;
-    static constexpr int SIDE = 128;
+    static constexpr int COLUMNS = 64;
+    static constexpr int ROWS = 512;
 
     static constexpr std::size_t bucketOf(int column, int row) {
-        return (row & (SIDE - 1)) * SIDE + (column & (SIDE - 1));
+        return (row & (ROWS - 1)) * COLUMNS + (column & (COLUMNS - 1));
     }
     template <class Change>
     void changeBuckets(const Rect& cells, Change change);
 
-    std::vector<std::vector<Instance*>> buckets_ = std::vector<std::vector<Instance*>>(SIDE * SIDE);
+    std::vector<std::vector<Instance*>> buckets_ = std::vector<std::vector<Instance*>>(COLUMNS * ROWS);
 };
 
 }  // namespace umberlok

@@ -21,6 +21,18 @@ void SourceLine::fail(const std::string& complaint) const {
     throw SourceError(file + ":" + std::to_string(number) + ": " + complaint);
 }
 
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char letter : text) {
+        if (letter == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += letter;
+        }
+    }
+    return pieces;
+}
+
 std::vector<SourceLine> parseSource(const std::string& text, const std::string& fileName) {
     std::vector<SourceLine> lines;
     std::istringstream stream(text);

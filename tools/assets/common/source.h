@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace umberlok::assets {
@@ -22,6 +23,8 @@ class SourceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+std::vector<std::string> split(std::string_view text, char separator);
 
 std::vector<SourceLine> parseSource(const std::string& text, const std::string& fileName);
 std::vector<SourceLine> readSource(const std::filesystem::path& file);

@@ -15,18 +15,6 @@ bool parseAll(const std::string& text, auto& value) {
 
 }  // namespace
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) {
-        if (letter == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
-}
-
 std::string Arguments::word(const std::string& what) {
     if (next_ >= words_.size()) line_.fail("expected " + what);
     std::string taken = std::move(words_[next_]);

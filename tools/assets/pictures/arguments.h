@@ -7,8 +7,6 @@
 
 namespace umberlok::assets {
 
-std::vector<std::string> split(std::string_view text, char separator);
-
 // Takes apart the words that follow a line's first. Whatever is missing or malformed is a fault in that line.
 class Arguments {
 public:

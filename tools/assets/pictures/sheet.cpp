@@ -6,8 +6,6 @@
 
 #include <fnmatch.h>
 
-#include "assets/pictures/arguments.h"
-
 namespace umberlok::assets {
 namespace {
 

@@ -6,18 +6,6 @@
 
 namespace umberlok::assets {
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) {
-        if (letter == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
-}
-
 const std::string& wordAt(const SourceLine& line, std::size_t index) {
     if (index >= line.words.size()) line.fail("something is missing after '" + line.words.back() + "'");
     return line.words[index];

@@ -10,8 +10,6 @@
 
 namespace umberlok::assets {
 
-std::vector<std::string> split(std::string_view text, char separator);
-
 // The word at an index, which must be there.
 const std::string& wordAt(const SourceLine& line, std::size_t index);
 double parseNumber(const SourceLine& line, std::string_view text, double least, double most);
