@@ -4,8 +4,17 @@
 
 namespace umberlok {
 
-class oBones : public Body {};
+// A pile of bones on the floor.
+class oBones : public Body {
+public:
+    void step() override;
+};
 
-class oFakeBones : public Body {};
+// Looks the same, but gets up as a skeleton when the player comes by.
+class oFakeBones : public Body {
+public:
+    void step() override;
+    void animationEnd() override;
+};
 
 }  // namespace umberlok

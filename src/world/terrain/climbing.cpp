@@ -3,8 +3,6 @@
 #include "core/common.h"
 #include "pictures/terrain.h"
 
-// STUB
-
 namespace umberlok {
 
 DEFINE_KIND(oLadderOrange, oLadder).picture(sLadder);

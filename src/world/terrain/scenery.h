@@ -1,35 +1,62 @@
 #pragma once
 
-#include "core/physics/body.h"
 #include "core/physics/solid.h"
-#include "engine/instance.h"
 
 namespace umberlok {
 
 class oTikiTorch : public oDrawnSprite {};
 
-class oGrave : public oDrawnSprite {};
+// Crumbles when the ground under it goes.
+class oGrave : public oDrawnSprite {
+public:
+    void create() override;
+    void step() override;
+    void onDestroy() override;
+};
 
-class oLamp : public oDrawnSprite {};
+// Hangs under a block, and drops as an item when that is broken.
+class oLamp : public oDrawnSprite {
+public:
+    void create() override { animationSpeed = 0.5; }
+};
 
 class oLampRed : public oLamp {};
 
-class oAltarLeft : public oSolid {};
+// The two halves of the idol's pedestal.
+class Pedestal : public oSolid {
+public:
+    void create() override { type = "Altar"; }
+};
 
-class oAltarRight : public oSolid {};
+class oAltarLeft : public Pedestal {};
+class oAltarRight : public Pedestal {};
 
-class oMoai : public oSolid {};
+// The statue that seals in the crown: its left side, its brow, its right side and the plug in its head.
+class MoaiPart : public oSolid {
+public:
+    void create() override;
+};
 
-class oMoai2 : public oSolid {};
+class oMoai : public MoaiPart {};
+class oMoai2 : public MoaiPart {};
+class oMoai3 : public MoaiPart {};
+class oMoaiInside : public MoaiPart {};
 
-class oMoai3 : public oSolid {};
+// Veins of gold that can be laid over any block.
+class oGold : public oDrawnSprite {
+public:
+    void onDestroy() override;
+};
 
-class oMoaiInside : public oSolid {};
+class oGoldBig : public oDrawnSprite {
+public:
+    void onDestroy() override;
+};
 
-class oGold : public oDrawnSprite {};
-
-class oGoldBig : public oDrawnSprite {};
-
-class oCaveBG : public Instance {};
+// A mark on the cave's far wall.
+class oCaveBG : public Instance {
+public:
+    void create() override;
+};
 
 }  // namespace umberlok

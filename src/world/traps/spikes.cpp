@@ -3,8 +3,6 @@
 #include "core/common.h"
 #include "pictures/traps.h"
 
-// STUB
-
 namespace umberlok {
 
 DEFINE_KIND(oSpikes, oDrawnSprite).picture(sSpikes).depth(Depth::LADDER).fixed();

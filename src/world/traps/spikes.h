@@ -4,6 +4,7 @@
 
 namespace umberlok {
 
+// Deadly to fall on and safe to walk through. Each victim looks for them in its own step.
 class oSpikes : public oDrawnSprite {};
 
 }  // namespace umberlok
