@@ -1,17 +1,25 @@
 #include "levelgen/grid.h"
 
-#include "core/common.h"
+#include <algorithm>
+#include <cmath>
 
-// STUB
+#include "core/routines.h"
 
 namespace umberlok {
+namespace {
+
+int roomAlong(double position, int cellsInRoom, int lastRoom) {
+    return std::clamp(toPixel(std::floor((position - CELL) / (cellsInRoom * CELL))), 0, lastRoom);
+}
+
+}  // namespace
 
 int scrGetRoomX(double x) {
-    return x < 176 ? 0 : x < 336 ? 1 : x < 496 ? 2 : 3;
+    return roomAlong(x, 10, GRID_COLUMNS - 1);
 }
 
 int scrGetRoomY(double y) {
-    return y < 144 ? 0 : y < 272 ? 1 : y < 400 ? 2 : y < 528 ? 3 : 4;
+    return roomAlong(y, 8, GRID_ROWS);
 }
 
 }  // namespace umberlok

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace umberlok {
+
+// Something that makes a level special.
+struct LevelFeature {
+    std::string_view name;
+    const bool& isSet;  // on the current level
+    void (*force)();    // prepares the run so that the next level has it, where its area and its path allow
+};
+
+std::span<const LevelFeature> levelFeatures();
+
+// For tools and tests. Tells whether there is a feature of that name.
+bool forceFeature(std::string_view name);
+
+}  // namespace umberlok
