@@ -23,9 +23,9 @@ constexpr int BACKDROP_EXTRAS_DEPTH = 10002;
 struct Area {
     const KindInfo* block;
     Picture plainBlock;
-    int lastRowY;    // of the border
-    bool hasFloor;   // that row is filled
-    int wallsEndY;   // from here down a block counts as covered below
+    int lastRowY;   // of the border
+    bool hasFloor;  // that row is filled
+    int wallsEndY;  // from here down a block counts as covered below
     Picture backdrop;
     Picture extras;  // none: only those that all areas share
 };
@@ -87,7 +87,8 @@ void welcomePlayer() {
         player->x = entrance->x + 8;
         player->y = entrance->y + 8;
     }
-    const bool special = std::ranges::any_of(levelFeatures(), [](const LevelFeature& feature) { return feature.isSet; });
+    const bool special =
+        std::ranges::any_of(levelFeatures(), [](const LevelFeature& feature) { return feature.isSet; });
     if (special && !isRoom(rLoadLevel)) player->alarm[oPlayer1::FIRST_FEATURE_MESSAGE] = 10;
 }
 
@@ -119,8 +120,6 @@ void removeUnreachableTreasure() {
 void scrInitLevel() {
     global.levelType = typeOfLevel(global.currLevel);
     if (startsAnArea(global.currLevel)) global.hadDarkLevel = false;
-    // A run that ends on the lake must not flood the first level of the next.
-    if (!isRoom(rLevel3)) global.lake = false;
 
     const Area area = currentArea();
     if (isLevel()) buildBorder(area);

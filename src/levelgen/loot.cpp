@@ -65,7 +65,8 @@ void fillGap(const Site& site, int boneBonus) {
     if (perhapsSpinWeb(site, 10)) return;
     if (layByChance(site, {chanceOf<oGoldBar>(4, SMALL), chanceOf<oGoldBars>(8, TALL)})) return;
     if (perhapsLayBones(site, 80 - global.currLevel, boneBonus)) return;
-    layByChance(site, {chanceOf<oEmeraldBig>(8, SMALL), chanceOf<oSapphireBig>(9, SMALL), chanceOf<oRubyBig>(10, SMALL)});
+    layByChance(site,
+                {chanceOf<oEmeraldBig>(8, SMALL), chanceOf<oSapphireBig>(9, SMALL), chanceOf<oRubyBig>(10, SMALL)});
 }
 
 void fillOpenFloor(const Site& site, int boneBonus) {

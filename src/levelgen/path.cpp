@@ -114,7 +114,8 @@ void chooseIceFeature() {
     } else if (oneIn(global.probAlien)) {
         const int bow = rand(0, LAST_COLUMN - 1);
         const int row = rand(1, 2);
-        for (int column = bow; column <= LAST_COLUMN; ++column) codeAt(column, row) = partOfStructure(column, bow, LAST_COLUMN);
+        for (int column = bow; column <= LAST_COLUMN; ++column)
+            codeAt(column, row) = partOfStructure(column, bow, LAST_COLUMN);
         global.alienCraft = true;
     } else {
         global.yetiLair = oneIn(global.probYetiLair);

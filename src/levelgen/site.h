@@ -22,7 +22,8 @@ constexpr Chance chanceOf(int odds, int drop = 0) {
 // Tries the links in turn, and makes the first that comes up.
 Instance* spawnByChance(double x, double y, std::initializer_list<Chance> chain);
 
-// A block, as a place on which or under which the generator may put something. It stays good when the block is replaced.
+// A block, as a place on which or under which the generator may put something. It stays good when the block is
+// replaced.
 class Site {
 public:
     explicit Site(oSolid& solid) : block(solid), x(solid.x), y(solid.y) {}

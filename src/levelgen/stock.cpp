@@ -63,8 +63,8 @@ Ware tryWare(ShopStyle style, int triesLeft) {
         case ShopStyle::Clothing:
             return pick({SPRING_SHOES, SPECTACLES, GLOVES, MITT, CAPE, SPIKE_SHOES}, {{triesLeft, ROPE_PILE}});
         case ShopStyle::Rare:
-            return pick({SPRING_SHOES, COMPASS, MATTOCK, SPECTACLES, JETPACK, GLOVES, MITT, WEB_CANNON, CAPE, TELEPORTER,
-                         SPIKE_SHOES},
+            return pick({SPRING_SHOES, COMPASS, MATTOCK, SPECTACLES, JETPACK, GLOVES, MITT, WEB_CANNON, CAPE,
+                         TELEPORTER, SPIKE_SHOES},
                         {{triesLeft, BOMB_BOX}});
         default: return pick({BOMB_BAG, ROPE_PILE, PARACHUTE}, {{20, MATTOCK}, {10, GLOVES}, {10, COMPASS}});
     }
@@ -78,10 +78,10 @@ Ware chooseWare(ShopStyle style) {
 
 Instance& makeDicePrize(double x, double y) {
     return *spawnByChance(x, y,
-                          {chanceOf<oJetpack>(40), chanceOf<oCapePickup>(25), chanceOf<oShotgun>(20), chanceOf<oGloves>(10),
-                           chanceOf<oTeleporter>(10), chanceOf<oMattock>(8), chanceOf<oPaste>(8), chanceOf<oSpringShoes>(8),
-                           chanceOf<oSpikeShoes>(8), chanceOf<oCompass>(8), chanceOf<oPistol>(8), chanceOf<oMachete>(8),
-                           chanceOf<oBombBox>(1)});
+                          {chanceOf<oJetpack>(40), chanceOf<oCapePickup>(25), chanceOf<oShotgun>(20),
+                           chanceOf<oGloves>(10), chanceOf<oTeleporter>(10), chanceOf<oMattock>(8), chanceOf<oPaste>(8),
+                           chanceOf<oSpringShoes>(8), chanceOf<oSpikeShoes>(8), chanceOf<oCompass>(8),
+                           chanceOf<oPistol>(8), chanceOf<oMachete>(8), chanceOf<oBombBox>(1)});
 }
 
 Instance& makeAnyItem(double x, double y) {
@@ -90,10 +90,25 @@ Instance& makeAnyItem(double x, double y) {
         Point nudge;  // to sit well inside a block
     };
     static constexpr Find FINDS[] = {
-        {JETPACK, {0, -2}}, {CAPE},       {SHOTGUN},           {MATTOCK}, {TELEPORTER, {0, 3}},
-        {GLOVES, {0, -1}},  {SPECTACLES}, {WEB_CANNON, {-2, 0}}, {PISTOL},  {MITT, {0, -1}},
-        {PASTE},            {SPRING_SHOES}, {SPIKE_SHOES},     {MACHETE}, {BOMB_BOX, {0, -2}},
-        {BOW},              {COMPASS},    {PARACHUTE},         {ROPE_PILE},
+        {JETPACK, {0, -2}},
+        {CAPE},
+        {SHOTGUN},
+        {MATTOCK},
+        {TELEPORTER, {0, 3}},
+        {GLOVES, {0, -1}},
+        {SPECTACLES},
+        {WEB_CANNON, {-2, 0}},
+        {PISTOL},
+        {MITT, {0, -1}},
+        {PASTE},
+        {SPRING_SHOES},
+        {SPIKE_SHOES},
+        {MACHETE},
+        {BOMB_BOX, {0, -2}},
+        {BOW},
+        {COMPASS},
+        {PARACHUTE},
+        {ROPE_PILE},
     };
     const Find& find = FINDS[rand(0, std::ssize(FINDS) - 1)];
     return spawn(*find.ware.kind, x + find.nudge.x, y + find.nudge.y);
@@ -112,15 +127,15 @@ oItem& scrShopItemsGen(double cellX, double cellY, ShopStyle shopType) {
     const Ware ware = chooseWare(shopType);
     auto& item = static_cast<oItem&>(spawn(*ware.kind, cellX + 8, cellY + ware.height));
     item.forSale = true;
-    if (global.currLevel > 2) item.reprice(item.cost + item.cost / 10 * (global.currLevel - 2));
+    if (global.currLevel > 2) item.cost += item.cost / 10 * (global.currLevel - 2);  // STUB reprice
     return item;
 }
 
 std::string scrGetName() {
     static constexpr std::string_view NAMES[] = {
-        "ALDO",  "BRAM",  "CASPAR", "DOV",   "EMRYS",  "FARUK", "GUSTAV", "HOB",    "IGNAZ",  "JORY",  "KESTER",
-        "LUDO",  "MIRKO", "NESTOR", "OSRIC", "PELLAM", "QUILL", "RUFUS",  "SORLEY", "TOBIT",  "ULRIC", "VASCO",
-        "WYSTAN", "XENO", "YORICK", "ZOLTAN", "BASIL", "CORIN", "DREGO",  "FINTAN", "GIDEON", "MUNGO",
+        "ALDO",   "BRAM",  "CASPAR", "DOV",    "EMRYS",  "FARUK", "GUSTAV", "HOB",    "IGNAZ",  "JORY",  "KESTER",
+        "LUDO",   "MIRKO", "NESTOR", "OSRIC",  "PELLAM", "QUILL", "RUFUS",  "SORLEY", "TOBIT",  "ULRIC", "VASCO",
+        "WYSTAN", "XENO",  "YORICK", "ZOLTAN", "BASIL",  "CORIN", "DREGO",  "FINTAN", "GIDEON", "MUNGO",
     };
     // Rounding makes the first and the last half as common as the rest.
     return tr(NAMES[toPixel(randomRange(1, std::size(NAMES))) - 1]);

@@ -83,7 +83,8 @@ void dressIce(oIce& block) {
         {{sIceUp, sIceUR, sIceUL, sIceULR}, {sIceUp2, sIceUDR, sIceUDL, sIceBlock}},
     };
     const auto isOpen = [&](int columns, int rows) { return hasNeighbour<oIce>(block, columns, rows) ? 0 : 1; };
-    if (const Picture shape = SHAPES[isOpen(0, -1)][isOpen(0, 1)][2 * isOpen(-1, 0) + isOpen(1, 0)]) block.picture = shape;
+    if (const Picture shape = SHAPES[isOpen(0, -1)][isOpen(0, 1)][2 * isOpen(-1, 0) + isOpen(1, 0)])
+        block.picture = shape;
     if (isOpen(0, 1) && oneIn(20) && !hasNeighbour<oSolid>(block, 0, 1)) spawn<oIceBottom>(block.x, block.y + CELL);
 }
 

@@ -4,7 +4,8 @@
 
 namespace umberlok {
 
-// Gives all terrain the pictures that fit its neighbours, and its trim. From `bottomLimit` down a block counts as covered below.
+// Gives all terrain the pictures that fit its neighbours, and its trim. From `bottomLimit` down a block counts as
+// covered below.
 void scrSetupWalls(int bottomLimit);
 
 // Carries the surface of each pool sideways, under any overhang.

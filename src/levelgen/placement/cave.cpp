@@ -39,10 +39,14 @@ void leaveLockedChestAtExit() {
     const auto* door = first<oExit>();
     if (!door) return;
     const auto isClear = [y = door->y](double x) {
-        return !solidAt(x, y) && !findAt<oTreasure>(x, y + 15) && !findAt<oChest>(x, y + 8) && !findAt<oSpikes>(x, y + 8);
+        return !solidAt(x, y) && !findAt<oTreasure>(x, y + 15) && !findAt<oChest>(x, y + 8) &&
+               !findAt<oSpikes>(x, y + 8);
     };
     const double middle = door->x + 8;
-    spawn<oLockedChest>(isClear(middle - CELL) ? middle - CELL : isClear(middle + CELL) ? middle + CELL : middle, door->y + 8);
+    spawn<oLockedChest>(isClear(middle - CELL)   ? middle - CELL
+                        : isClear(middle + CELL) ? middle + CELL
+                                                 : middle,
+                        door->y + 8);
     global.LockedChest = true;
 }
 

@@ -29,8 +29,9 @@ void perhapsDigGrave(const Site& site) {
         spawn<oShotgun>(buried).cost = 0;
         global.ashGrave = true;
     } else if (!findAt<oTreasure>(buried.x, buried.y)) {
-        spawnByChance(buried.x, buried.y,
-                      {chanceOf<oGoldNugget>(2), chanceOf<oSapphireBig>(4), chanceOf<oEmeraldBig>(6), chanceOf<oRubyBig>(8)});
+        spawnByChance(
+            buried.x, buried.y,
+            {chanceOf<oGoldNugget>(2), chanceOf<oSapphireBig>(4), chanceOf<oEmeraldBig>(6), chanceOf<oRubyBig>(8)});
     }
 }
 

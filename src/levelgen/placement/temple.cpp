@@ -39,7 +39,8 @@ void perhapsSetSpears(const Site& site) {
 }
 
 void populateFloor(const Site& site) {
-    const bool lordFits = global.genTombLord && !global.TombLord && !findIn<oSolid>(site.x, site.y - 32, site.x + 32, site.y - 1);
+    const bool lordFits =
+        global.genTombLord && !global.TombLord && !findIn<oSolid>(site.x, site.y - 32, site.x + 32, site.y - 1);
     if (lordFits && oneIn(40)) {
         spawn<oTombLord>(site.x, site.y - 2 * CELL);
         global.TombLord = true;
