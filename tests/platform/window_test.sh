@@ -36,6 +36,7 @@ for signal in TERM INT; do
     wait "$pid" || status=$?
     pid=
     ((status == 0)) || fail "SIG$signal ended the game with status $status"
+    rm stats.txt || fail "SIG$signal ended the game without saving its statistics"
 done
 
 if complaint=$(env -u DISPLAY timeout 10 "$game" 2>&1); then fail "no display, yet no failure"; fi
