@@ -4,13 +4,13 @@
 
 namespace umberlok {
 
+// What a thing in flight does to whoever it flies into. Its owner decides whether it is fast enough to hurt.
+
 enum class Missile { TossedBody, Item, Die, Breakable };
 
-class oEnemy;
+enum class Impact { Missed, Spared, Struck };
 
-class oDamsel;
-
-oEnemy* strikeCreature(Carryable& source, Missile missile);
-oDamsel* strikeDamsel(Carryable& source, Missile missile);
+Impact strikeCreature(Carryable& source, Missile missile);
+Impact strikeDamsel(Carryable& source, Missile missile);
 
 }  // namespace umberlok

@@ -127,7 +127,7 @@ oItem& scrShopItemsGen(double cellX, double cellY, ShopStyle shopType) {
     const Ware ware = chooseWare(shopType);
     auto& item = static_cast<oItem&>(spawn(*ware.kind, cellX + 8, cellY + ware.height));
     item.forSale = true;
-    if (global.currLevel > 2) item.cost += item.cost / 10 * (global.currLevel - 2);  // STUB reprice
+    if (global.currLevel > 2) item.setPrice(item.cost + item.cost / 10 * (global.currLevel - 2));
     return item;
 }
 

@@ -20,6 +20,7 @@ class Body : public oDrawnSprite {
 public:
     // Offsets from the origin. The right and bottom edges are exclusive.
     void setCollisionBounds(int left, int top, int right, int bottom) { box_ = {left, top, right - 1, bottom - 1}; }
+    void takeBoundsFromMask() { box_ = picture ? picture->mask : Rect{}; }
     Rect calculateCollisionBounds() const { return box_.moved(toPixel(x), toPixel(y)); }
 
     // The n-th line of pixels outside a side of the box: 1 touches it.

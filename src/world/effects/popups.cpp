@@ -4,12 +4,29 @@
 #include "pictures/effects.h"
 #include "pictures/items.h"
 
-// STUB
-
 namespace umberlok {
 
-DEFINE_KIND(oBigCollect, oDrawnSprite).picture(sBigCollect);
-DEFINE_KIND(oItemsGet, oDrawnSprite).picture(sItemsGet);
-DEFINE_KIND(oHeart, oDrawnSprite).picture(sHeartRising);
+DEFINE_KIND(Popup, oDrawnSprite).depth(Depth::FRONT);
+DEFINE_KIND(oBigCollect, Popup).picture(sBigCollect);
+DEFINE_KIND(oItemsGet, Popup).picture(sItemsGet);
+DEFINE_KIND(oHeart, Popup).picture(sHeartRising);
+
+void Popup::showFor(int frames, double speed) {
+    alarm[0] = frames;
+    risingSpeed = speed;
+}
+
+void oBigCollect::create() {
+    showFor(30, 1);
+}
+
+void oItemsGet::create() {
+    showFor(40, 0);
+    animationSpeed = 0.8;
+}
+
+void oHeart::create() {
+    showFor(30, 0.5);
+}
 
 }  // namespace umberlok

@@ -4,10 +4,35 @@
 
 namespace umberlok {
 
-class oBigCollect : public oDrawnSprite {};
+// Shows a gain for a moment.
+class Popup : public oDrawnSprite {
+public:
+    void step() override { y -= risingSpeed; }
+    void onAlarm(int /*which*/) override { destroy(); }
 
-class oItemsGet : public oDrawnSprite {};
+protected:
+    void showFor(int frames, double speed);
 
-class oHeart : public oDrawnSprite {};
+private:
+    double risingSpeed = 0;
+};
+
+// An idol turned into money.
+class oBigCollect : public Popup {
+public:
+    void create() override;
+};
+
+// Equipment gained.
+class oItemsGet : public Popup {
+public:
+    void create() override;
+};
+
+// A life gained.
+class oHeart : public Popup {
+public:
+    void create() override;
+};
 
 }  // namespace umberlok

@@ -5,11 +5,27 @@
 
 namespace umberlok {
 
-class oBall : public oItem {};
+class oPlayer1;
 
+// Kali's punishment: an iron ball that the player has to drag or carry.
+class oBall : public oItem {
+public:
+    static constexpr double CHAIN_LENGTH = 24;
+
+    void create() override;
+    void step() override;
+
+private:
+    void dragAfter(const oPlayer1& player);
+};
+
+// One of the links between the ball and the player.
 class oChain : public oDrawnSprite {
 public:
-    int linkVal = 2;
+    void create() override;
+    void step() override;
+
+    int linkVal = 2;  // its place, counted from the ball
 };
 
 void fastenBallAndChain(double x, double y);

@@ -4,18 +4,30 @@
 
 namespace umberlok {
 
+// What is never carried for long: once it is the player's it turns into a gift for the rest of the run, or into more
+// bombs or ropes. The kinds are rows of a table.
 class Equipment : public oItem {
 public:
-    void grant() {}
+    void create() override;
+    void step() override;
+
+    void becomeOwned() override { grant(); }
+    void grant();  // takes effect, says so and is gone
+
+protected:
+    Equipment() = default;
 };
 
 class oBombBag : public Equipment {};
 
-class oBombBox : public Equipment {};
-
-class oPaste : public Equipment {};
+class oBombBox : public Equipment {
+public:
+    void create() override;
+};
 
 class oRopePile : public Equipment {};
+
+class oPaste : public Equipment {};
 
 class oParaPickup : public Equipment {};
 
@@ -33,7 +45,11 @@ class oGloves : public Equipment {};
 
 class oMitt : public Equipment {};
 
-class oJetpack : public Equipment {};
+class oJetpack : public Equipment {
+public:
+    void create() override;
+    void step() override;
+};
 
 class oCapePickup : public Equipment {};
 

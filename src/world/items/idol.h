@@ -4,8 +4,24 @@
 
 namespace umberlok {
 
-class oGoldIdol : public oItem {};
+// Guarded by a trap, and worth nothing until it is brought to an exit or to a shopkeeper.
+class oGoldIdol : public oItem {
+public:
+    void create() override;
+    void step() override;
 
-class oCrystalSkull : public oGoldIdol {};
+    // Turns it into money, with a sparkle above a point.
+    void cashIn(double atX, double atY);
+
+private:
+    double heightInHand(bool ducking) const override { return ducking ? 2 : 0; }
+    bool liesBeforeBuyer() const;
+};
+
+// The cemetery's idol.
+class oCrystalSkull : public oGoldIdol {
+public:
+    void create() override;
+};
 
 }  // namespace umberlok

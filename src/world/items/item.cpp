@@ -13,7 +13,6 @@ namespace {
 
 constexpr double GRAVITY = 0.6;
 constexpr double TOP_FALLING_SPEED = 8;
-constexpr double HARMFUL_SPEED = 2;
 constexpr int SAFE_FRAMES = 10;
 
 // With the spectacles, what is buried shows through the rock.
@@ -28,7 +27,7 @@ DEFINE_KIND(oItem, Carryable);
 void oItem::create() {
     type = "NONE";
     depth = restingDepth();
-    setCollisionBounds(-4, -4, 4, 4);
+    takeBoundsFromMask();
 }
 
 void oItem::step() {
@@ -36,6 +35,7 @@ void oItem::step() {
     depth = restingDepth();
     applyTheftRule();
     if (held) {
+        xVel = yVel = 0;
         followHand();
     } else if (solidAt(x, y)) {
         workOutOfSolid();
@@ -65,6 +65,30 @@ void oItem::makeSafe() {
     alarm[SAFETY_ENDS] = SAFE_FRAMES;
 }
 
+void oItem::takeBlast(Point centre) {
+    yVel += y < centre.y ? -6 : 6;
+    xVel += sign(facingToward(centre.x, x)) * rand(4, 6);
+}
+
+void oItem::describeAs(const Listing& listing) {
+    type = listing.type;
+    cost = listing.cost;
+    shopDesc = listing.description;
+    buyMessage = tr(listing.offer);
+    if (listing.offer.ends_with('$')) buyMessage += std::to_string(cost) + ".";
+}
+
+void oItem::setPrice(int price) {
+    cost = price;
+    const std::string name = shopDesc.empty() ? tr("A ") + toUpper(type) : tr(shopDesc);
+    buyMessage = name + tr(" FOR $") + std::to_string(cost) + ".";
+}
+
+void oItem::announceGain(const Listing& listing) {
+    playSound(sndPickup);
+    showMessage(tr(listing.gained), tr(listing.remark), 120);
+}
+
 bool oItem::isAwake() const {
     return view().contains(x, y, CELL);
 }
@@ -90,27 +114,38 @@ double oItem::heightInHand(bool ducking) const {
 }
 
 void oItem::followHand() {
-    xVel = yVel = 0;
+    stuck = false;
     depth = Depth::FRONT;
     const oPlayer1* player = thePlayer();
     if (player) {
         x = player->x + 4 * sign(player->facing);
         y = player->y + heightInHand(player->isCrouching());
     }
-    if (!player || !player->holdItem) held = false;
+    if (!player || player->holdItem != this) held = false;
+}
+
+void oItem::turnWithHand(Picture left, Picture right) {
+    if (const oPlayer1* player = held ? thePlayer() : nullptr) picture = player->facing == LEFT ? left : right;
 }
 
 void oItem::fly() {
     move();
     probeContacts();
     if (!colLeft && !colRight) stuck = false;
-    if (!colBot && !stuck) yVel += myGrav;
-    yVel = std::min(yVel, TOP_FALLING_SPEED);
-    if (colLeft || colRight) xVel *= -0.5;
-    if (colBot) bounceOffFloor();
-    meetWalls();
-    meetCeiling();
+    // What is lodged in a wall feels that wall above and below itself too, and must not be moved by it.
+    if (!stuck) {
+        fall();
+        if (colLeft || colRight) xVel *= -0.5;
+        if (colBot) bounceOffFloor();
+        meetWalls();
+    }
+    if (!stuck) meetCeiling();
     sinkInLava();
+}
+
+void oItem::fall() {
+    if (!colBot) yVel += myGrav;
+    yVel = std::min(yVel, TOP_FALLING_SPEED);
 }
 
 void oItem::bounceOffFloor() {
@@ -124,12 +159,11 @@ void oItem::bounceOffFloor() {
 }
 
 void oItem::meetWalls() {
-    if (!stuck && colLeft != colRight) x += colLeft ? 1 : -1;
+    if (colLeft != colRight) x += colLeft ? 1 : -1;
 }
 
 void oItem::meetCeiling() {
-    // An arrow lodged in a wall feels that wall above itself too.
-    if (stuck || !isCollisionTop(1)) return;
+    if (!isCollisionTop(1)) return;
     if (yVel < 0) {
         yVel *= -0.8;
     } else {

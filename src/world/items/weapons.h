@@ -4,20 +4,42 @@
 
 namespace umberlok {
 
-class oShotgun : public oItem {};
+// Used from the hand instead of being thrown. What each one does is the player's business; the kinds are rows of a
+// table.
+class Weapon : public oItem {
+public:
+    void create() override;
+    void step() override;
 
-class oPistol : public oItem {};
+    void becomeOwned() override;
 
-class oWebCannon : public oItem {};
+protected:
+    Weapon() = default;
+};
 
-class oTeleporter : public oItem {};
+class oShotgun : public Weapon {};
 
-class oBow : public oItem {};
+class oPistol : public Weapon {};
 
-class oMachete : public oItem {};
+class oWebCannon : public Weapon {};
 
-class oMattock : public oItem {};
+class oTeleporter : public Weapon {};
 
-class oSceptre : public oItem {};
+class oMachete : public Weapon {};
+
+class oMattock : public Weapon {};
+
+// Its frame shows how far it is drawn.
+class oBow : public Weapon {
+public:
+    void create() override;
+    void step() override;
+};
+
+// The key to the city of gold, which not even lava destroys.
+class oSceptre : public Weapon {
+private:
+    void sinkOutOfSight() override {}
+};
 
 }  // namespace umberlok
