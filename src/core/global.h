@@ -292,6 +292,7 @@ struct Global : RunState,
     bool cleanSolids = false;  // destroyed terrain leaves nothing behind
     bool udjatBlink = false;
     int waterLoopSafety = 0;
+    bool statisticsRead = false;
 };
 
 extern Global global;

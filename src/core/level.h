@@ -4,10 +4,15 @@
 
 namespace umberlok {
 
+// Starts a level's share of the run, then shakes the view and keeps a dark level dark.
 class oLevel : public Instance {
 public:
-    double darkness = 0;
-    bool musicFade = false;
+    void create() override;
+    void step() override;
+    void draw() override;
+
+    double darkness = 0;     // how opaque the black over the view is
+    bool musicFade = false;  // the player has been warned of the ghost
 };
 
 }  // namespace umberlok

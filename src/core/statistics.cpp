@@ -14,6 +14,11 @@ void loseLifeCounting(int amount, int& deaths) {
 
 }  // namespace
 
+int storedCount(double number) {
+    constexpr double LARGEST = 1e9;
+    return number >= 0 && number <= LARGEST ? static_cast<int>(number) : 0;
+}
+
 void countInRealLevel(int& counter) {
     if (isRealLevel()) ++counter;
 }

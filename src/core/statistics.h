@@ -52,6 +52,9 @@ struct Statistics {
     std::array<int, KillOf::CREATURE_COUNT> enemyKills{};
 };
 
+// A count as a file gives it. One that is negative, or too large to go on counting from, reads as 0.
+int storedCount(double number);
+
 // Adds one to a lifetime counter, but only in the levels of the real game.
 void countInRealLevel(int& counter);
 

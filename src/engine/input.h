@@ -31,7 +31,7 @@ namespace Pad {
 enum : int {
     A = 32769, B, X, Y, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger, Back, Start, LeftStick, RightStick,
     Up, Down, Left, Right, LeftX, LeftY, RightX, RightY,
-    FIRST_BUTTON = A, BUTTON_COUNT = 16, CONTROL_COUNT = 20, SLOT_COUNT = 4,
+    FIRST_BUTTON = A, LAST_BUTTON = Right, BUTTON_COUNT = 16, CONTROL_COUNT = 20, SLOT_COUNT = 4,
 };
 // clang-format on
 }  // namespace Pad

@@ -48,6 +48,11 @@ std::optional<int> JsonFile::integer(const std::string& key) const {
     return {};
 }
 
+std::optional<int> JsonFile::integer(const std::string& key, int lowest, int highest) const {
+    const auto number = integer(key);
+    return number >= lowest && number <= highest ? number : std::nullopt;
+}
+
 std::optional<bool> JsonFile::flag(const std::string& key) const {
     if (const auto number = document_->number(key)) return *number != 0;
     return {};

@@ -17,6 +17,7 @@ public:
     bool empty() const;
     std::optional<std::string> text(const std::string& key) const;
     std::optional<int> integer(const std::string& key) const;
+    std::optional<int> integer(const std::string& key, int lowest, int highest) const;  // missing when out of range
     std::optional<bool> flag(const std::string& key) const;
     std::map<std::string, std::string, std::less<>> texts() const;  // every entry whose value is a text
 

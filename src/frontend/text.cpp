@@ -1,14 +1,24 @@
 #include "frontend/text.h"
 
-#include "core/common.h"
-
-// STUB
+#include "core/global.h"
+#include "engine/text.h"
 
 namespace umberlok {
 
-void drawText(std::string_view /*text*/, TextSize /*size*/, Colour /*colour*/, double /*x*/, double /*y*/) {}
+int textWidth(std::string_view text, TextSize size) {
+    return textLength(text) * (size == TextSize::Small ? global.fontSmallWidth : global.fontLargeWidth);
+}
 
-void drawTextHCentered(std::string_view /*text*/, TextSize /*size*/, Colour /*colour*/, double /*offsetX*/,
-                       double /*y*/) {}
+double centredX(std::string_view text, TextSize size) {
+    return std::ceil((global.display_w - textWidth(text, size)) / 2.0);
+}
+
+void drawText(std::string_view text, TextSize size, Colour colour, double x, double y) {
+    (size == TextSize::Small ? global.fontSmall : global.fontLarge).draw(text, x, y, colour);
+}
+
+void drawTextHCentered(std::string_view text, TextSize size, Colour colour, double offsetX, double y) {
+    drawText(text, size, colour, centredX(text, size) + offsetX, y);
+}
 
 }  // namespace umberlok

@@ -1,101 +1,134 @@
 #include "core/input/buttons.h"
 
-#include "core/common.h"
+#include <utility>
 
-// STUB
+#include "core/global.h"
+#include "core/input/gamepad.h"
 
 namespace umberlok {
+namespace {
+
+const PadFlags& reader() {
+    return *global.gamepad;
+}
+
+bool held(int key, int button) {
+    return input().keyHeld(key) || input().padHeld(global.joyid, button);
+}
+
+bool pressed(int key, int button) {
+    return input().keyPressed(key) || input().padPressed(global.joyid, button);
+}
+
+bool released(int key, int button) {
+    return input().keyReleased(key) || input().padReleased(global.joyid, button);
+}
+
+bool rises(bool now, bool& before) {
+    return !std::exchange(before, now) && now;
+}
+
+}  // namespace
+
+// A held button is asked of the pad directly, which says all that the reader would and also works while it is off.
 
 bool checkLeft() {
-    return input().keyHeld(global.keyLeftVal);
+    return input().keyHeld(global.keyLeftVal) || padHolds(Pad::Left);
 }
 
 bool checkRight() {
-    return input().keyHeld(global.keyRightVal);
+    return input().keyHeld(global.keyRightVal) || padHolds(Pad::Right);
 }
 
 bool checkUp() {
-    return input().keyHeld(global.keyUpVal);
+    return input().keyHeld(global.keyUpVal) || padHolds(Pad::Up);
 }
 
 bool checkDown() {
-    return input().keyHeld(global.keyDownVal);
+    return input().keyHeld(global.keyDownVal) || padHolds(Pad::Down);
 }
 
 bool checkJump() {
-    return input().keyHeld(global.keyJumpVal);
+    return held(global.keyJumpVal, global.joyJumpVal) || padHolds(global.joyJumpVal) || input().keyHeld(TOUCH_JUMP_KEY);
 }
 
 bool checkAttack() {
-    return input().keyHeld(global.keyAttackVal);
+    return held(global.keyAttackVal, global.joyAttackVal) || padHolds(global.joyAttackVal);
 }
 
 bool checkRun() {
-    return input().keyHeld(global.keyRunVal);
+    return reader().run || (global.toggleRunEnabled ? global.toggleRun : held(global.keyRunVal, global.joyRunVal));
 }
 
 bool checkStartPressed() {
-    return input().keyPressed(global.keyStartVal);
+    return pressed(Key::Escape, global.joyStartVal);
 }
 
 bool checkLeftPressed() {
-    return input().keyPressed(global.keyLeftVal);
+    return reader().leftPressed || pressed(global.keyLeftVal, Pad::Left);
 }
 
 bool checkRightPressed() {
-    return input().keyPressed(global.keyRightVal);
+    return reader().rightPressed || pressed(global.keyRightVal, Pad::Right);
 }
 
 bool checkUpPressed() {
-    return input().keyPressed(global.keyUpVal);
+    return reader().upPressed || pressed(global.keyUpVal, Pad::Up) || global.analogLUpPressed;
 }
 
 bool checkDownPressed() {
-    return input().keyPressed(global.keyDownVal);
+    return reader().downPressed || pressed(global.keyDownVal, Pad::Down) || global.analogLDownPressed;
 }
 
 bool checkJumpPressed() {
-    return input().keyPressed(global.keyJumpVal);
+    return reader().jumpPressed || pressed(global.keyJumpVal, global.joyJumpVal) || input().keyPressed(TOUCH_JUMP_KEY);
 }
 
 bool checkAttackPressed() {
-    return input().keyPressed(global.keyAttackVal);
+    return pressed(global.keyAttackVal, global.joyAttackVal);
 }
 
 bool checkItemPressed() {
-    return input().keyPressed(global.keyItemVal);
+    return reader().itemPressed || pressed(global.keyItemVal, global.joyItemVal);
 }
 
 bool checkBombPressed() {
-    return input().keyPressed(global.keyBombVal);
+    return reader().bombPressed || pressed(global.keyBombVal, global.joyBombVal);
 }
 
 bool checkRopePressed() {
-    return input().keyPressed(global.keyRopeVal);
+    return reader().ropePressed || pressed(global.keyRopeVal, global.joyRopeVal);
 }
 
 bool checkPayPressed() {
-    return input().keyPressed(global.keyPayVal);
-}
-
-bool checkFlarePressed() {
-    return input().keyPressed(global.keyFlareVal);
+    return reader().payPressed || pressed(global.keyPayVal, global.joyPayVal);
 }
 
 bool checkLeftReleased() {
-    return input().keyReleased(global.keyLeftVal);
+    return reader().leftReleased || released(global.keyLeftVal, Pad::Left);
 }
 
 bool checkRightReleased() {
-    return input().keyReleased(global.keyRightVal);
+    return reader().rightReleased || released(global.keyRightVal, Pad::Right);
 }
 
 bool checkJumpReleased() {
-    return input().keyReleased(global.keyJumpVal);
+    return reader().jumpReleased || released(global.keyJumpVal, global.joyJumpVal) ||
+           input().keyReleased(TOUCH_JUMP_KEY);
 }
 
 bool checkAttackReleased() {
-    return input().keyReleased(global.keyAttackVal);
+    return reader().attackReleased || released(global.keyAttackVal, global.joyAttackVal);
+}
+
+void updateStickLatches() {
+    global.analogLUpPressed = rises(stickPoints(Pad::Up), global.analogLUpPreviousState);
+    global.analogLDownPressed = rises(stickPoints(Pad::Down), global.analogLDownPreviousState);
+}
+
+void clearStickLatches() {
+    global.analogLUpPressed = global.analogLUpPreviousState = false;
+    global.analogLDownPressed = global.analogLDownPreviousState = false;
 }
 
 }  // namespace umberlok

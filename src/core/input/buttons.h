@@ -1,6 +1,11 @@
 #pragma once
 
+// The logical buttons. Each query answers for this frame, from the keyboard, the pad and the touch keys together.
+
 namespace umberlok {
+
+// Always jumps, whatever the bindings are: the touch controls send it.
+inline constexpr int TOUCH_JUMP_KEY = 'J';
 
 bool checkLeft();
 bool checkRight();
@@ -8,7 +13,8 @@ bool checkUp();
 bool checkDown();
 bool checkJump();
 bool checkAttack();
-bool checkRun();
+bool checkRun();  // held, or toggled on
+
 bool checkStartPressed();
 bool checkLeftPressed();
 bool checkRightPressed();
@@ -20,10 +26,14 @@ bool checkItemPressed();
 bool checkBombPressed();
 bool checkRopePressed();
 bool checkPayPressed();
-bool checkFlarePressed();
+
 bool checkLeftReleased();
 bool checkRightReleased();
 bool checkJumpReleased();
 bool checkAttackReleased();
+
+// The controller turns the stick into presses of up and down, so that it works the menu while the pad reader is paused.
+void updateStickLatches();
+void clearStickLatches();
 
 }  // namespace umberlok

@@ -1,8 +1,12 @@
 #pragma once
 
+// On a phone, squares of the screen stand in for keys. They work however visible their pictures are.
+
 namespace umberlok {
 
+// Lays the touch keys out anew, with the current bindings. They stay in force in later rooms.
 void enableTouchInput();
-void drawTouchControls();
+
+void drawTouchControls();  // in screen coordinates
 
 }  // namespace umberlok
