@@ -18,15 +18,6 @@ constexpr int COOLDOWN = 10;
 
 }  // namespace
 
-void nockArrow(oPlayer1& player) {
-    if (global.arrows <= 0) {
-        showMessage(tr("I'M OUT OF ARROWS!"), "", 80);
-    } else if (!player.scrPlayerIsDucking() && player.firing == 0 && !player.bowArmed) {
-        player.bowArmed = true;
-        playSound(sndBowPull);
-    }
-}
-
 // It takes a bomb in the bag, but does not use it up.
 void nockBombArrow(oPlayer1& player) {
     player.holdArrow = oPlayer1::ARROW_BOMB;

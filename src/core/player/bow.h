@@ -4,7 +4,6 @@ namespace umberlok {
 
 class oPlayer1;
 
-void nockArrow(oPlayer1& player);
 void nockBombArrow(oPlayer1& player);
 void burnBombArrowFuse(oPlayer1& player);
 void drawOrLooseBow(oPlayer1& player);

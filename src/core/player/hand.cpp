@@ -89,6 +89,13 @@ void oPlayer1::emptyHand() {
     pickupItemType = {};
 }
 
+void oPlayer1::putAway() {
+    Carryable* thing = holdItem.get();
+    if (auto* item = holding<oItem>()) item->breakPieces = false;
+    emptyHand();
+    if (thing) thing->destroy();
+}
+
 void oPlayer1::scrDropItem(double xSpeed, double ySpeed) {
     if (!holdItem) return;
     holdItem->xVel = xSpeed;

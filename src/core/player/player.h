@@ -52,6 +52,7 @@ public:
     void scrHoldItem(std::string_view itemType);  // makes one anew, if it is of a type that can be stowed
     void letGo();                                 // a stowed main item comes back
     void emptyHand();                             // a stowed main item is lost
+    void putAway();                               // empties the hand, and what was in it vanishes without breaking
     void scrDropItem(double xSpeed, double ySpeed);
     void scrStealItem();  // makes what is held the player's own, paid for or not
 
