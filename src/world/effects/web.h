@@ -4,12 +4,44 @@
 
 namespace umberlok {
 
+class oEnemy;
+class oItem;
+class oRubblePiece;
+class oTreasure;
+
+// Holds whatever enters it, and fades as it is worn away. Characters see to being caught themselves.
 class oWeb : public oDrawnSprite {
 public:
-    double life = 12;
-    bool dying = false;
+    void step() override;
+
+    void catchItem(oItem& item);
+    void catchCreature(oEnemy& creature);
+    void catchTreasure(oTreasure& treasure);
+    void catchRubble(oRubblePiece& piece);
+
+    template <class Cutter>
+    void tear(const Cutter& /*cutter*/) {
+        destroy();
+    }
+
+    static constexpr double FULL_LIFE = 12;
+    double life = FULL_LIFE;
+    bool dying = false;  // it came from a web ball, and does not last
 };
 
-class oWebBall : public Body {};
+// Spat by the giant spider or shot from the web cannon. It unfolds into a web where it stops.
+class oWebBall : public Body {
+public:
+    void create() override;
+    void step() override;
+    void leftRoom() override { destroy(); }
+    void animationEnd() override;
+
+    template <class Obstacle>
+    void stickTo(const Obstacle& obstacle);
+
+private:
+    int life = 0;  // frames until it unfolds in flight
+};
 
 }  // namespace umberlok

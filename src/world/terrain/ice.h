@@ -1,16 +1,39 @@
 #pragma once
 
-#include "core/physics/body.h"
 #include "core/physics/solid.h"
 
 namespace umberlok {
 
-class oIce : public oSolid {};
+// Slippery. Now and then there is a caveman in it.
+class oIce : public oSolid {
+public:
+    void create() override;
+    void onDestroy() override;
+};
 
-class oIceBottom : public oDrawnSprite {};
+// Icicles that drip from the block above.
+class oIceBottom : public oDrawnSprite {
+public:
+    enum Alarm { DRIPS };
 
-class oThinIce : public oSolid {};
+    void create() override;
+    void onAlarm(int which) override;
+    void step() override;
+};
 
-class oFrozenCaveman : public oDrawnSprite {};
+// Wears away under the player, and never mends.
+class oThinIce : public oSolid {
+public:
+    void step() override;
+
+    int thickness = 60;
+};
+
+// Comes to, dazed, when his ice is gone.
+class oFrozenCaveman : public oDrawnSprite {
+public:
+    void step() override;
+    void onDestroy() override;
+};
 
 }  // namespace umberlok
