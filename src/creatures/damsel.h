@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/facing.h"
 #include "world/items/item.h"
 
 namespace umberlok {
@@ -15,6 +16,8 @@ public:
     int stunMax = 120;
     int hit = 0;
     int burning = 0;
+    int bloodLeft = 4;
+    Facing facing = LEFT;
     bool invincible = false;
     bool dead = false;
     bool swimming = false;

@@ -48,7 +48,7 @@ struct Control {
 
     std::string label() const {
         if (global.touchControlsVisibility > 0) return std::string(touchButton);
-        return global.gamepadOn ? scrGetJoy(global.*padButton) : scrGetKey(global.*key);
+        return controlLabel(global.*key, global.*padButton);
     }
 };
 

@@ -31,6 +31,13 @@ void oCaveman::create() {
     favor = 2;
 }
 
+void oCaveman::thaw() {
+    status = STUNNED;
+    counter = stunTime;
+    invincible = true;
+    alarm[THAWED_THROUGH] = 20;
+}
+
 const Poses& oCaveman::poses() const {
     return POSES;
 }

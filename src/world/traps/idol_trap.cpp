@@ -46,10 +46,12 @@ void springIdolTrap(const oPlayer1& thief) {
     if (global.levelType == LEVEL_CAVE) {
         wakeGiantHead(thief);
     } else if (global.levelType == LEVEL_LUSH) {
-        if (global.cemetary && !global.ghostExists) summonGhost();
+        if (global.cemetary) summonGhost();
         crumbleFloor(thief);
+    } else if (global.levelType == LEVEL_TEMPLE && exists<oCeilingTrap>()) {
+        lowerCeiling(thief);
     } else if (global.levelType == LEVEL_TEMPLE) {
-        exists<oCeilingTrap>() ? lowerCeiling(thief) : openPit(thief);
+        openPit(thief);
     }
 }
 
