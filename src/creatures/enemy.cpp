@@ -34,6 +34,11 @@ void oEnemy::create() {
     animationSpeed = 0.5;
 }
 
+// Magma and flies stun whatever they hit. A kind that cannot lie stunned shakes it off before anyone can pick it up.
+void oEnemy::beginStep() {
+    if (status == STUNNED && !hasStunnedState()) status = dead ? DEAD : 0;
+}
+
 void oEnemy::step() {
     active = isInActiveZone();
     if (!active) return;
@@ -56,6 +61,20 @@ void oEnemy::draw() {
 
 bool oEnemy::isInActiveZone() const {
     return view().contains(x, y, 20, 4);
+}
+
+bool oEnemy::reactToWorld() {
+    oEnemy::step();
+    return active && !destroyed();
+}
+
+void oEnemy::applyDrag() {
+    xVel -= std::copysign(0.1, xVel);
+    if (std::abs(xVel) < 0.5) xVel = 0;
+}
+
+void oEnemy::riseOutOfSolid() {
+    if (isCollisionSolid()) y -= 2;
 }
 
 void oEnemy::stun() {
@@ -181,6 +200,12 @@ void oEnemy::countKill(KillOf::Creature row, int& tally) const {
     if (countsAsKill) recordKill(row, tally);
 }
 
+void oEnemy::dieInBlood(KillOf::Creature row, int& tally) {
+    bleed(centreX(), centreY(), 3);
+    countKill(row, tally);
+    destroy();
+}
+
 void oEnemy::touchPlayer(oPlayer1& player) {
     if (std::abs(player.x - (x + 8)) > 12) return;
     if (isStompedBy(player)) {
@@ -196,22 +221,56 @@ bool oEnemy::isStompedBy(const oPlayer1& player, double headHeight) const {
 }
 
 void oEnemy::takeStomp(oPlayer1& player, int damage) {
-    player.yVel = -6 - 0.2 * player.yVel;
-    player.fallTimer = 0;
+    rebound(player);
     hp -= damage;
     if (global.hasSpikeShoes) bleed(player.x, player.y + 8, 1);
-    playSound(sndHit);
 }
 
 void oEnemy::hurtPlayer(oPlayer1& player, int damage) const {
+    hurtByTouch(player, x, damage, deathRow);
+    if (drawsBlood) bleed(x + 4, y + 4, 1);
+}
+
+void oEnemy::knockUp(oPlayer1& player) const {
+    if (player.y < y) player.yVel = -6;
+}
+
+void oEnemy::consumePlayer(oPlayer1& player, double dropSpeed) {
+    if (deathRow && !player.dead) loseLife(global.plife, *deathRow);
+    global.plife = -99;
+    global.drawHUD = false;
+    player.visible = false;
+    player.invincible = 9999;
+    player.bounced = true;
+    playSound(sndDie);
+
+    Carryable* load = player.holdItem.get();
+    if (!load) return;
+    load->leaveHand();
+    if (load == this) return;
+    load->xVel = dropSpeed;
+    load->yVel = -4;
+}
+
+const oPlayer1* preyInTheOpen() {
+    const oPlayer1* player = thePlayer();
+    return player && !player->swimming && !player->dead ? player : nullptr;
+}
+
+void rebound(oPlayer1& player) {
+    player.yVel = -6 - 0.2 * player.yVel;
+    player.fallTimer = 0;
+    playSound(sndHit);
+}
+
+void hurtByTouch(oPlayer1& player, double fromX, int damage, std::optional<DeathBy::Creature> cause) {
     player.blink = player.invincible = 30;
-    player.xVel = player.x < x ? -6 : 6;
-    if (deathRow) {
-        loseLife(damage, *deathRow);
+    player.xVel = player.x < fromX ? -6 : 6;
+    if (cause) {
+        loseLife(damage, *cause);
     } else if (global.plife > 0) {
         global.plife -= damage;
     }
-    if (drawsBlood) bleed(x + 4, y + 4, 1);
     playSound(sndHurt);
 }
 

@@ -17,12 +17,12 @@ class oWhipPre;
 // The base of every creature. Its origin is its top left, and its pictures face left.
 class oEnemy : public Carryable {
 public:
-    // Each kind names its own states, below these two.
+    // Each kind names its own states, below these two, and rests in state 0.
     enum BodyState { STUNNED = 98, DEAD = 99 };
 
     void create() override;
-    void step()
-        override;  // how the world acts on a creature: a kind that has its own step calls this first, or does without
+    void beginStep() override;
+    void step() override;  // how the world acts on it: a kind's own step runs this first, or does without
     void leftRoom() override;
     void draw() override;
 
@@ -56,7 +56,11 @@ public:
 
 protected:
     bool isInActiveZone() const;
+    bool reactToWorld();  // the shared step; tells whether the kind's own should follow
+    virtual bool hasStunnedState() const { return sturdy; }
     void applyGravity() { yVel = std::min(yVel + myGrav, yVelLimit); }
+    void applyDrag();
+    void riseOutOfSolid();
     bool isBuried() const { return solidAt(centreX(), centreY()); }
     virtual void enterWater() {}  // on every frame in swimmable water
 
@@ -65,11 +69,16 @@ protected:
 
     void takeHit(const MeleeHit& hit);
     void countKill(KillOf::Creature row, int& tally) const;  // unless a trap did it
+    void dieInBlood(KillOf::Creature row, int& tally);
 
     // The pieces of the contact rule, for the kinds that have one of their own.
     bool isStompedBy(const oPlayer1& player, double headHeight = 8) const;
     void takeStomp(oPlayer1& player, int damage);
     void hurtPlayer(oPlayer1& player, int damage) const;
+    void knockUp(oPlayer1& player) const;  // a player who is higher than it
+
+    // Does away with the player, body and all, however much life is left. What was in the hand flies off.
+    void consumePlayer(oPlayer1& player, double dropSpeed);
 
     std::optional<DeathBy::Creature> deathRow;  // where a player that it kills is counted
     bool drawsBlood = false;                    // its bite shows
@@ -86,6 +95,15 @@ private:
     static constexpr int FRAMES_TO_SACRIFICE = 20;
     int sacCount = FRAMES_TO_SACRIFICE;
 };
+
+// The player, unless dead or in the water, where nothing that flies will follow.
+const oPlayer1* preyInTheOpen();
+
+// The player springs off what has just been stomped.
+void rebound(oPlayer1& player);
+
+// A touch that hurts: the player is pushed away and is safe for a second.
+void hurtByTouch(oPlayer1& player, double fromX, int damage, std::optional<DeathBy::Creature> cause = {});
 
 // A stomp grows with the length of the fall, and threefold with spike shoes. Rounded up, one from no fall at all does
 // nothing.

@@ -15,7 +15,6 @@ public:
 private:
     void watchFor(const oPlayer1& prey);
     void chase(const oPlayer1& prey);
-    double headingFor(const oPlayer1& prey) const;
     void returnToCeiling();
     bool hasCeiling() const { return solidAt(x + 8, y - 1); }
 };

@@ -4,8 +4,21 @@
 
 namespace umberlok {
 
-class oGhost : public oEnemy {};
+// Comes for a player who lingers. It drifts through walls, on screen or off, and its touch is death.
+class oGhost : public oEnemy {
+public:
+    enum State { ATTACK, IDLE };
 
+    void create() override;
+    void step() override;
+    void animationEnd() override;
+    void touchPlayer(oPlayer1& player) override;
+
+private:
+    void haunt(const oPlayer1& player);
+};
+
+// Brings the ghost in from beyond the edge of the view, unless it has already come in this level.
 void summonGhost();
 
 }  // namespace umberlok

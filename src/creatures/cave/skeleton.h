@@ -4,6 +4,16 @@
 
 namespace umberlok {
 
-class oSkeleton : public oEnemy {};
+// Risen from a heap of bones, it marches from wall to wall and off any ledge.
+class oSkeleton : public oEnemy {
+public:
+    enum State { IDLE, WALK };
+
+    void create() override;
+    void step() override;
+
+private:
+    void march();
+};
 
 }  // namespace umberlok

@@ -4,6 +4,16 @@
 
 namespace umberlok {
 
-class oSnake : public oEnemy {};
+// Crawls to and fro on its ledge, and pays the player no heed.
+class oSnake : public oEnemy {
+public:
+    enum State { IDLE, WALK };
+
+    void create() override;
+    void step() override;
+
+private:
+    void crawl();
+};
 
 }  // namespace umberlok

@@ -1,9 +1,19 @@
 #pragma once
 
-#include "creatures/enemy.h"
+#include "creatures/lush/hopper.h"
 
 namespace umberlok {
 
-class oZombie : public oEnemy {};
+// Shuffles along in small hops, with a sudden long one now and then.
+class oZombie : public Hopper {
+public:
+    void create() override;
+
+private:
+    bool wakes(bool rested) const override;
+    void hop() override;
+    int restTime() const override;
+    void die() override;
+};
 
 }  // namespace umberlok
