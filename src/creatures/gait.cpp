@@ -67,7 +67,7 @@ void turnAtLedge(oEnemy& creature) {
     creature.facing = opposite(creature.facing);
 }
 
-void pace(oEnemy& creature) {
+void creep(oEnemy& creature) {
     if (isBarred(creature, LEFT) && isBarred(creature, RIGHT)) {
         creature.facing = hasWallBeside(creature, LEFT) ? RIGHT : LEFT;
         creature.xVel = 0;

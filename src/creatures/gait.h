@@ -20,7 +20,7 @@ void turnAtWall(oEnemy& creature);
 void turnAtLedge(oEnemy& creature);  // where there is neither wall nor floor ahead
 
 // Walks on at a pixel a frame, or stands with its back to the wall when it can go neither way.
-void pace(oEnemy& creature);
+void creep(oEnemy& creature);
 
 // A stroll and its rests. Each tells whether the time has come for the other, and has then prepared for it.
 bool restIsOver(oEnemy& creature);

@@ -23,8 +23,7 @@ void Walker::create() {
 }
 
 void Walker::step() {
-    oEnemy::step();
-    if (destroyed() || !active) return;
+    if (!reactToWorld()) return;
     fall();
     if (isCrushed()) {
         beCrushed();
@@ -42,7 +41,7 @@ void Walker::step() {
     }
     if (destroyed()) return;
     if (isDown()) tumble();
-    slowDown();
+    applyDrag();
     choosePicture();
 }
 
@@ -121,11 +120,6 @@ void Walker::tumble() {
     if (xVel == 0 && yVel == 0 && hp < 1) status = DEAD;
 }
 
-void Walker::slowDown() {
-    xVel -= std::copysign(0.1, xVel);
-    if (std::abs(xVel) < 0.5) xVel = 0;
-}
-
 void Walker::choosePicture() {
     if (held) {
         picture = hp > 0 ? poses().carried : poses().carriedDead;
@@ -169,7 +163,7 @@ void Walker::touchPlayer(oPlayer1& player) {
     } else if (player.invincible != 0) {
         return;
     } else if (!throws) {
-        if (player.y < y) player.yVel = -6;
+        knockUp(player);
         maul(player);
     } else if (solidAt(x + 8, y - 4)) {
         maul(player);

@@ -65,7 +65,6 @@ protected:
 
 private:
     bool isCrushed() const;
-    void slowDown();
     void maul(oPlayer1& player) const;
     void hurl(oPlayer1& player);
 };

@@ -1,6 +1,7 @@
 #include "creatures/wanderer.h"
 
 #include "core/common.h"
+#include "creatures/gait.h"
 
 namespace umberlok {
 namespace {
@@ -37,14 +38,13 @@ bool Wanderer::hasRested() {
 }
 
 void Wanderer::setOff() {
-    facing = rand(0, 1) == 0 ? LEFT : RIGHT;
+    facing = randomFacing();
     status = WALK;
 }
 
 void Wanderer::pause() {
     status = IDLE;
-    counter = rand(20, 50);
-    xVel = 0;
+    startRest(*this);
 }
 
 void Wanderer::turnAtWalls() {
@@ -69,7 +69,7 @@ void Wanderer::strollOnGround() {
 
 void Wanderer::pace() {
     xVel = WALKING_SPEED * sign(facing);
-    if (!solidAt(facing == LEFT ? x - 1 : x + 16, y + 16)) pause();
+    if (!hasFloorBeside(*this, facing)) pause();
 }
 
 }  // namespace umberlok

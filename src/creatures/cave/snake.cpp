@@ -39,7 +39,7 @@ void oSnake::step() {
 void oSnake::crawl() {
     turnAtWall(*this);
     if (!hasFloorBeside(*this, facing)) facing = opposite(facing);
-    pace(*this);
+    creep(*this);
     if (stopsToRest(*this)) status = IDLE;
 }
 

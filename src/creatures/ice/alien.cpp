@@ -40,7 +40,7 @@ void oAlien::stroll() {
     if (isCollisionRight(1)) facing = LEFT;
     if (isCollisionLeft(1)) facing = RIGHT;
     turnAtLedge(*this);
-    pace(*this);
+    creep(*this);
     if (stopsToRest(*this)) status = IDLE;
 }
 

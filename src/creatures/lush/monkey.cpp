@@ -49,7 +49,8 @@ void playTrick(oPlayer1& player, Point from) {
     } else if (global.bombs > 0) {
         --global.bombs;
         auto& bomb = tossAway<oBomb>(from);
-        if (oneIn(10)) bomb.lightShortFuse(40);
+        bomb.armed = oneIn(10);
+        if (bomb.armed) bomb.lightShortFuse(40);
     }
 }
 
