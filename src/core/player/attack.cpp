@@ -17,32 +17,24 @@ namespace {
 constexpr double WHIP_FIRST_FRAME_SPEED = 0.6;
 constexpr int ARROWS_WITH_A_BOW = 6;
 
-struct Stroke {
-    const KindInfo& kind;
-    Picture left;
-    Picture right;
-};
-
+// What the two halves of a swing strike with.
 struct Swing {
-    Stroke back;
-    Stroke front;
+    const KindInfo& back;
+    const KindInfo& front;
 };
 
 std::optional<Swing> swingOf(const oPlayer1& player) {
-    if (player.holding<oMachete>()) {
-        return Swing{{kindOf<oMachetePre>(), sMachetePreL, sMachetePreR}, {kindOf<oSlash>(), sSlashLeft, sSlashRight}};
+    const bool emptyHanded = !player.holdItem;
+    if (player.holding<oMachete>()) return Swing{kindOf<oMachetePre>(), kindOf<oSlash>()};
+    if (player.holding<oMattock>() || (emptyHanded && global.isTunnelMan)) {
+        return Swing{kindOf<oMattockPre>(), kindOf<oMattockHit>()};
     }
-    if (player.holdItem ? player.holdItem->is<oMattock>() : global.isTunnelMan) {
-        return Swing{{kindOf<oMattockPre>(), sMattockPreL, sMattockPreR},
-                     {kindOf<oMattockHit>(), sMattockHitL, sMattockHitR}};
-    }
-    if (player.holdItem) return {};
-    return Swing{{kindOf<oWhipPre>(), sWhipPreL, sWhipPreR}, {kindOf<oWhip>(), sWhipLeft, sWhipRight}};
+    if (emptyHanded) return Swing{kindOf<oWhipPre>(), kindOf<oWhip>()};
+    return {};
 }
 
-void strike(const oPlayer1& player, const Stroke& stroke, Facing side) {
-    Instance& hit = spawn(stroke.kind, player.x + CELL * sign(side), player.y);
-    hit.picture = player.facing == LEFT ? stroke.left : stroke.right;
+void strike(const oPlayer1& player, const KindInfo& hit) {
+    spawn(hit, player.x, player.y).as<MeleeHit>()->face(player.facing);
 }
 
 // When one of a kind lies at the player's feet, the nearest of that kind.
@@ -103,10 +95,10 @@ void placeMeleeHits(const oPlayer1& player) {
     const std::optional<Swing> swing = swingOf(player);
     if (!swing || !isPose(player.picture, &Look::attack)) return;
     if (player.frame > 4 && !exists<oWhip>()) {
-        strike(player, swing->front, player.facing);
+        strike(player, swing->front);
         playSound(sndWhip);
-    } else if (player.frame < 2 && query::count(swing->back.kind) == 0) {
-        strike(player, swing->back, opposite(player.facing));
+    } else if (player.frame < 2 && query::count(swing->back) == 0) {
+        strike(player, swing->back);
     }
 }
 

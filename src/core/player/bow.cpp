@@ -5,7 +5,6 @@
 #include "core/player/player.h"
 #include "core/player/reach.h"
 #include "creatures/shop/shop_rules.h"
-#include "pictures/items.h"
 #include "world/effects/explosion.h"
 #include "world/items/arrow.h"
 #include "world/items/weapons.h"
@@ -52,8 +51,7 @@ void scrFireBow(oPlayer1& player) {
     arrow.angle = player.facing == LEFT ? 180 : 0;
     arrow.makeSafe();
     if (player.holdArrow == oPlayer1::ARROW_BOMB) {
-        arrow.picture = sBombArrowRight;
-        arrow.alarm[oItem::EXPLODES] = std::max(player.bombArrowCounter, 1);
+        arrow.tieBombOn(player.bombArrowCounter);
         player.bombArrowCounter = oPlayer1::BOMB_ARROW_FUSE;
     }
     playSound(sndArrowTrap);

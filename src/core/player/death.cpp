@@ -16,7 +16,6 @@ namespace umberlok {
 namespace {
 
 constexpr int BEST_CHALLENGE_SCORE = 99;
-constexpr int SCORE_SHOWN = 3;
 
 Point placeOfRevival() {
     if (const auto* moai = first<oMoai>()) return {moai->x + 24, moai->y + 24};
@@ -93,8 +92,8 @@ void decideDeath(oPlayer1& player) {
 void confirmDeath(const oPlayer1& player) {
     if (!player.dead || (!checkAttackPressed() && !checkStartPressed())) return;
     oGame* game = theGame();
-    if (game && (game->moneyCount < global.money || game->drawStatus < SCORE_SHOWN)) {
-        game->drawStatus = SCORE_SHOWN;
+    if (game && (game->moneyCount < global.money || game->drawStatus < oGame::SCORE)) {
+        game->drawStatus = oGame::SCORE;
         game->moneyCount = global.money;
     } else {
         endRun();

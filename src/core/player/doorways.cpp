@@ -68,14 +68,6 @@ int cashIn(const oPlayer1& player, oGoldIdol& idol) {
     return idol.value * (global.levelType + 1);
 }
 
-void rescue(oDamsel& damsel, const oExit& exit) {
-    countInRealLevel(global.damselsSavedTotal);
-    ++global.damsels;
-    ++global.xdamsels;
-    damsel.leaveHand();
-    damsel.walkOutThrough(exit);
-}
-
 // A light main item goes along to the next level, and an unused bomb or rope back into the bag.
 void packHand(oPlayer1& player) {
     const Carryable* thing = player.holdItem.get();
@@ -114,7 +106,7 @@ void enterExit(oPlayer1& player) {
     if (auto* idol = player.holding<oGoldIdol>()) {
         global.money += cashIn(player, *idol);
     } else if (auto* damsel = player.holding<oDamsel>(); damsel && damsel->hp > 0) {
-        rescue(*damsel, *exit);
+        damsel->walkOutThrough(*exit);
     } else if (damsel) {
         damsel->status = oDamsel::THROWN;
     }
@@ -140,9 +132,9 @@ void handInAtExit(oPlayer1& player) {
     if (auto* idol = player.holding<oGoldIdol>()) {
         collectMoney(cashIn(player, *idol));
     } else if (auto* damsel = player.holding<oDamsel>(); damsel && damsel->active && damsel->hp > 0) {
-        rescue(*damsel, *exit);
+        damsel->walkOutThrough(*exit);
         damsel->picture = global.isDamsel ? sPExit : sDamselExit2;
-        damsel->canPickUp = false;
+        playSound(sndSteps);
     }
 }
 

@@ -3,11 +3,9 @@
 #include "core/common.h"
 #include "core/player/bow.h"
 #include "core/player/player.h"
-#include "creatures/damsel.h"
 #include "world/items/arrow.h"
 #include "world/items/breakables.h"
 #include "world/items/carried.h"
-#include "world/items/equipment.h"
 #include "world/items/weapons.h"
 
 namespace umberlok {
@@ -17,8 +15,6 @@ namespace {
 struct Stowable {
     std::string_view type;
     const KindInfo* kind;
-    std::string_view gotIt = {};  // for those that shops sell
-    std::string_view remark = {};
 };
 
 const Stowable STOWABLES[] = {
@@ -31,26 +27,14 @@ const Stowable STOWABLES[] = {
     {"Flare", &kindOf<oFlare>()},
     {"Sceptre", &kindOf<oSceptre>()},
     {"Key", &kindOf<oKey>()},
-    {"Machete", &kindOf<oMachete>(), phrase("YOU GOT A MACHETE!")},
-    {"Mattock", &kindOf<oMattock>(), phrase("YOU GOT A MATTOCK!"), phrase("IT SEEMS A BIT RUSTY.")},
-    {"Pistol", &kindOf<oPistol>(), phrase("YOU GOT A PISTOL!")},
-    {"Web Cannon", &kindOf<oWebCannon>(), phrase("YOU GOT A WEB CANNON!")},
-    {"Teleporter", &kindOf<oTeleporter>(), phrase("YOU GOT A TELEPORTER!")},
-    {"Shotgun", &kindOf<oShotgun>(), phrase("YOU GOT A SHOTGUN!")},
-    {"Bow", &kindOf<oBow>(), phrase("YOU GOT THE BOW AND ARROWS!")},
+    {"Machete", &kindOf<oMachete>()},
+    {"Mattock", &kindOf<oMattock>()},
+    {"Pistol", &kindOf<oPistol>()},
+    {"Web Cannon", &kindOf<oWebCannon>()},
+    {"Teleporter", &kindOf<oTeleporter>()},
+    {"Shotgun", &kindOf<oShotgun>()},
+    {"Bow", &kindOf<oBow>()},
 };
-
-const Stowable* findStowable(std::string_view type) {
-    const auto* row = std::ranges::find(STOWABLES, type, &Stowable::type);
-    return row == std::end(STOWABLES) ? nullptr : row;
-}
-
-void takeOffSale(Carryable& thing, std::string firstLine, std::string secondLine) {
-    thing.cost = 0;
-    thing.forSale = false;
-    playSound(sndPickup);
-    showMessage(std::move(firstLine), std::move(secondLine), 120);
-}
 
 }  // namespace
 
@@ -63,8 +47,8 @@ void oPlayer1::take(Carryable& thing) {
 
 void oPlayer1::scrHoldItem(std::string_view itemType) {
     emptyHand();
-    const Stowable* row = findStowable(itemType);
-    if (!row) return;
+    const auto* row = std::ranges::find(STOWABLES, itemType, &Stowable::type);
+    if (row == std::end(STOWABLES)) return;
     auto& item = *spawn(*row->kind, x, y).as<oItem>();
     item.cost = 0;
     item.isNew = false;
@@ -105,17 +89,7 @@ void oPlayer1::scrDropItem(double xSpeed, double ySpeed) {
 }
 
 void oPlayer1::scrStealItem() {
-    if (auto* equipment = holding<Equipment>()) {
-        equipment->grant();
-        return;
-    }
-    if (!holdItem || holdItem->cost <= 0) return;
-    if (holding<oDamsel>()) {
-        ++global.damselsBought;
-        takeOffSale(*holdItem, tr("YOU MUST BE IN LOVE!"), "");
-    } else if (const Stowable* row = findStowable(holdItem->type); row && !row->gotIt.empty()) {
-        takeOffSale(*holdItem, tr(row->gotIt), tr(row->remark));
-    }
+    if (auto* item = holding<oItem>()) item->becomeOwned();
 }
 
 }  // namespace umberlok

@@ -5,9 +5,9 @@
 #include "core/player/supplies.h"
 #include "core/player/weapon_use.h"
 #include "creatures/damsel.h"
-#include "pictures/items.h"
 #include "world/items/bomb.h"
 #include "world/items/rope.h"
+#include "world/items/weapons.h"
 
 namespace umberlok {
 namespace {
@@ -73,11 +73,11 @@ void hurl(oPlayer1& player, Carryable& thing) {
 
 void scrUseItem(oPlayer1& player) {
     Carryable& thing = *player.holdItem;
-    if (auto* bomb = thing.as<oBomb>(); bomb && bomb->picture == sBomb) {
+    if (auto* bomb = thing.as<oBomb>(); bomb && !bomb->isLit()) {
         bomb->light();
     } else if (auto* rope = thing.as<oRopeThrow>()) {
         useHeldRope(player, *rope);
-    } else if (!isWeapon(thing)) {
+    } else if (!thing.is<Weapon>()) {
         hurl(player, thing);
     } else if (player.kDown && player.scrPlayerIsDucking()) {
         setDown(player, thing);

@@ -4,7 +4,6 @@
 #include "core/physics/solid.h"
 #include "core/player/bow.h"
 #include "core/player/player.h"
-#include "pictures/items.h"
 #include "world/items/bomb.h"
 #include "world/items/rope.h"
 
@@ -53,12 +52,6 @@ std::optional<Point> openColumn(Point seam, Facing preferred) {
     return {};
 }
 
-void unrollFrom(Point top) {
-    auto& head = spawn<oRopeThrow>(top);
-    head.falling = true;
-    spawn<oRopeTop>(top);
-}
-
 void layHeldRope(const oPlayer1& player, const oRopeThrow& rope) {
     const Point seam = seamAhead(player);
     std::optional<Point> top = seam;
@@ -68,7 +61,7 @@ void layHeldRope(const oPlayer1& player, const oRopeThrow& rope) {
         top = openColumn(seam, RIGHT);
     }
     if (top) {
-        unrollFrom(*top);
+        spawn<oRopeThrow>(*top).unroll();
         return;
     }
     auto& loose = spawn<oRopeThrow>(rope.x, rope.y);
@@ -80,13 +73,14 @@ void layHeldRope(const oPlayer1& player, const oRopeThrow& rope) {
 
 void cycleHand(oPlayer1& player) {
     Carryable* thing = player.holdItem.get();
-    if (player.holding<oBomb>() && thing->picture == sBomb) {
+    if (const auto* bomb = player.holding<oBomb>()) {
+        if (bomb->isLit()) return;
         ++global.bombs;
         global.rope > 0 ? swapFor(player, takeOutRope(player)) : thing->destroy();
     } else if (player.holding<oRopeThrow>()) {
         ++global.rope;
         thing->destroy();
-    } else if (!thing || (thing->picture != sBombArmed && !thing->heavy && thing->cost == 0)) {
+    } else if (!thing || (!thing->heavy && thing->cost == 0)) {
         if (global.bombs <= 0 && global.rope <= 0) return;
         scrFireBow(player);
         global.bombs > 0 ? swapFor(player, takeOutBomb(player)) : swapFor(player, takeOutRope(player));
@@ -109,7 +103,7 @@ void useRopeFromSupplies(const oPlayer1& player) {
         const std::optional<Point> top = openColumn(seam, opposite(player.facing));
         if (!top || solidAt(player.x + 8 * sign(player.facing), player.y)) return;
         --global.rope;
-        unrollFrom(*top);
+        spawn<oRopeThrow>(*top).unroll();
     } else if (player.colTop) {
         return;
     } else {

@@ -1,6 +1,7 @@
 #include "core/player/weapon_use.h"
 
 #include "core/common.h"
+#include "core/kind_table.h"
 #include "core/physics/solid.h"
 #include "core/player/attack.h"
 #include "core/player/player.h"
@@ -140,30 +141,21 @@ void raiseBow(oPlayer1& player) {
     }
 }
 
-struct Weapon {
+struct Use {
     const KindInfo* kind;
     void (*use)(oPlayer1&);
 };
 
-const Weapon WEAPONS[] = {
+const Use USES[] = {
     {&kindOf<oMachete>(), swingMachete},    {&kindOf<oMattock>(), swingMattock}, {&kindOf<oPistol>(), firePistol},
     {&kindOf<oWebCannon>(), fireWebCannon}, {&kindOf<oShotgun>(), fireShotgun},  {&kindOf<oSceptre>(), fireSceptre},
     {&kindOf<oTeleporter>(), teleport},     {&kindOf<oBow>(), raiseBow},
 };
 
-const Weapon* findWeapon(const Instance& thing) {
-    const auto* row = std::ranges::find(WEAPONS, &thing.kind(), &Weapon::kind);
-    return row == std::end(WEAPONS) ? nullptr : row;
-}
-
 }  // namespace
 
-bool isWeapon(const Instance& thing) {
-    return findWeapon(thing);
-}
-
 void useWeapon(oPlayer1& player) {
-    findWeapon(*player.holdItem)->use(player);
+    rowFor(*player.holdItem, USES).use(player);
 }
 
 }  // namespace umberlok

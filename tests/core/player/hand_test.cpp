@@ -1,0 +1,231 @@
+#include "creatures/cave/bat.h"
+#include "pictures/items.h"
+#include "support/scene.h"
+#include "world/effects/explosion.h"
+#include "world/effects/shots.h"
+#include "world/items/arrow.h"
+#include "world/items/bomb.h"
+#include "world/items/breakables.h"
+#include "world/items/carried.h"
+#include "world/items/containers.h"
+#include "world/items/melee.h"
+#include "world/items/rope.h"
+#include "world/items/weapons.h"
+
+namespace umberlok {
+namespace {
+
+// The player stands at (104, 40), facing right, a few steps from a drop.
+class Hand : public testing::Test, public Scene {
+protected:
+    Hand()
+        : Scene(R"(
+        |                    |
+        |                    |
+        |      @             |
+        |#########           |
+        |#########           |
+        |####################|)") {
+        run(2);
+    }
+
+    // Leaves the button up for a frame, so that the next press is a new one.
+    void click(int key) {
+        tap(key);
+        run();
+    }
+
+    void duckAndAttack() {
+        press(Key::Down);
+        run(2);
+        tap(Key::Attack);
+        release(Key::Down);
+        run();
+    }
+
+    void drawBow(int frames) {
+        global.arrows = 2;
+        player().scrHoldItem("Bow");
+        press(Key::Attack);
+        run(frames);
+    }
+};
+
+}  // namespace
+
+TEST_F(Hand, AWhipStrikesBehindAndThenInFront) {
+    std::string seen;
+    tap(Key::Attack);
+    for (int i = 0; i < 12; ++i) {
+        run();
+        seen += exists<oWhip>() ? 'F' : exists<oWhipPre>() ? 'b' : '.';
+    }
+    EXPECT_EQ(seen, "bbb.FFFFFF..");
+    EXPECT_EQ(timesHeard(sndWhip), 1);
+}
+
+TEST_F(Hand, PicksUpOnlyWhenDuckingAndThrowsByTheKeysHeld) {
+    auto& rock = spawn<oRock>(106, 44);
+    hold({Key::Attack}, 1);
+    run(12);
+    EXPECT_FALSE(player().holdItem);
+    duckAndAttack();
+    ASSERT_EQ(player().holdItem, &rock);
+
+    // The rock takes its own step in the same frame, and so has gained gravity once.
+    struct Case {
+        int key;
+        bool mitt;
+        Point speed;
+    };
+    for (const Case& c :
+         {Case{'Q', false, {8, -3 + 0.6}}, {Key::Up, false, {8, -9 + 0.6}}, {'Q', true, {14, -0.4 + 0.1}}}) {
+        global.hasMitt = c.mitt;
+        player().take(rock);
+        run(2);
+        hold({c.key, Key::Attack}, 1);
+        EXPECT_EQ((Point{rock.xVel, rock.yVel}), c.speed);
+        EXPECT_EQ(player().pickupItemType, "");
+    }
+}
+
+TEST_F(Hand, TheItemButtonCyclesWithoutLosingOrBreakingAnything) {
+    player().scrHoldItem("Jar");
+    click(Key::Item);
+    EXPECT_TRUE(player().holding<oBomb>());
+    EXPECT_EQ(global.bombs, 3);
+    click(Key::Item);
+    EXPECT_TRUE(player().holding<oRopeThrow>());
+    EXPECT_EQ(global.rope, 3);
+    click(Key::Item);
+    EXPECT_TRUE(player().holding<oJar>());
+    EXPECT_EQ(global.bombs + global.rope, 8);
+    EXPECT_EQ(count<oItem>(), 1);
+    EXPECT_EQ(timesHeard(sndBreak), 0);
+}
+
+TEST_F(Hand, TheMainItemComesBackOnceHoweverTheBombLeaves) {
+    player().scrHoldItem("Machete");
+    click(Key::Item);
+    click(Key::Attack);
+    EXPECT_EQ(player().holdItem->picture, sBombArmed);
+    click(Key::Attack);
+    EXPECT_TRUE(player().holding<oMachete>());
+
+    click(Key::Item);
+    player().holdItem->destroy();
+    EXPECT_TRUE(player().holding<oMachete>());
+
+    player().holdItem->destroy();
+    click(Key::Item);
+    click(Key::Item);
+    click(Key::Item);
+    EXPECT_FALSE(exists<oMachete>());
+}
+
+TEST_F(Hand, AWeaponKnockedAwayInMidSwingShowsAgain) {
+    player().scrHoldItem("Machete");
+    tap(Key::Attack);
+    ASSERT_FALSE(only<oMachete>().visible);
+    player().scrDropItem(1, -1);
+    EXPECT_TRUE(only<oMachete>().visible);
+    EXPECT_FALSE(only<oMachete>().held);
+}
+
+TEST_F(Hand, TeeteringDropsTheBombAndThenTheMainItem) {
+    player().scrHoldItem("Machete");
+    click(Key::Item);
+    player().x = 148;
+    run(31);
+    EXPECT_TRUE(player().holding<oBomb>());
+    run();
+    EXPECT_TRUE(player().holding<oMachete>());
+    run();
+    EXPECT_FALSE(player().holdItem);
+}
+
+TEST_F(Hand, AShotgunKicksAndMustCoolDownAndCanBeSetDown) {
+    player().scrHoldItem("Shotgun");
+    tap(Key::Attack);
+    EXPECT_EQ(count<oBullet>(), 6);
+    EXPECT_EQ(player().xVel, -3);
+    run(38);
+    click(Key::Attack);
+    EXPECT_EQ(timesHeard(sndShotgun), 1);
+    duckAndAttack();
+    EXPECT_FALSE(player().holdItem);
+    EXPECT_EQ(timesHeard(sndShotgun), 1);
+    EXPECT_EQ(global.plife, 4);
+}
+
+TEST_F(Hand, TheTeleporterWaitsForTheCooldownAndRemovesOneCreature) {
+    player().scrHoldItem("Teleporter");
+    player().firing = 3;
+    click(Key::Attack);
+    EXPECT_EQ(player().x, 104);
+    for (int cells = 4; cells <= 8; ++cells) spawn<oBat>(96 + 16 * cells, 32);
+    tap(Key::Attack);
+    EXPECT_GE(player().x, 168);
+    EXPECT_EQ(count<oBat>(), 4);
+}
+
+TEST_F(Hand, TheBowShootsAsHardAsItWasDrawn) {
+    drawBow(20);
+    click(Key::Bomb);
+    EXPECT_EQ(player().holdArrow, oPlayer1::ARROW_NORM);
+    release(Key::Attack);
+    run();
+    EXPECT_NEAR(only<oArrow>().xVel, 1 + 22 * 0.2, 1e-9);
+    EXPECT_EQ(global.arrows, 1);
+}
+
+TEST_F(Hand, ABombArrowLoosedAtTheLastMomentStillGoesOff) {
+    drawBow(61);
+    tap(Key::Bomb);
+    run(79);
+    ASSERT_EQ(player().holdArrow, oPlayer1::ARROW_BOMB);
+    release(Key::Attack);
+    run();
+    EXPECT_FALSE(exists<oExplosion>());
+    run();
+    EXPECT_TRUE(exists<oExplosion>());
+}
+
+TEST_F(Hand, ABombArrowGoesWithItsBow) {
+    drawBow(61);
+    tap(Key::Bomb);
+    only<oBow>().destroy();
+    run(90);
+    EXPECT_FALSE(player().bowArmed);
+    EXPECT_EQ(global.plife, 4);
+}
+
+TEST_F(Hand, ARopeIsLaidOnlyWhereItCanDrop) {
+    hold({Key::Down, Key::Rope}, 1);
+    EXPECT_EQ(global.rope, 4);
+    player().x = 132;
+    run();
+    hold({Key::Down, Key::Rope}, 1);
+    EXPECT_EQ(global.rope, 3);
+    EXPECT_EQ(only<oRopeTop>().x, 152);
+}
+
+TEST_F(Hand, AChestUsesUpThePressButNotOfAStunnedPlayer) {
+    const auto& chest = spawn<oChest>(104, 40);
+    press(Key::Up);
+    run();
+    player().stun(3);
+    click(Key::Attack);
+    run(5);
+    EXPECT_EQ(chest.picture, sChest);
+
+    global.currLevel = 0;  // where no chest is trapped
+    click(Key::Attack);
+    EXPECT_EQ(chest.picture, sChestOpen);
+    EXPECT_FALSE(player().whipping);
+    click(Key::Attack);
+    EXPECT_TRUE(player().whipping);
+    EXPECT_EQ(global.totalChests, 1);
+}
+
+}  // namespace umberlok

@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "core/player/gear.h"
+#include "pictures/player.h"
+#include "support/scene.h"
+#include "world/effects/web.h"
+#include "world/items/ball_and_chain.h"
+#include "world/terrain/blocks.h"
+#include "world/terrain/ice.h"
+#include "world/terrain/push_block.h"
+
+namespace umberlok {
+namespace {
+
+using testing::ElementsAre;
+using Path = std::vector<double>;
+
+constexpr std::string_view HALL = R"(
+    |                    |
+    |                    |
+    |                    |
+    |        @           |
+    |####################|)";
+
+constexpr std::string_view LADDER = R"(
+    |     |
+    |     |
+    |##T##|
+    |  L  |
+    |  L  |
+    |  L@ |
+    |#####|)";
+
+// A speed's fraction adds a pixel on the frames whose number 1 / fraction divides, so a path depends on the clock.
+void settle(Scene& scene, int numberOfNextFrame = 1) {
+    scene.run(2);
+    theGame()->time = numberOfNextFrame - 1;
+}
+
+// How far right, or up, the player has come after each frame. The keys are let go after the first few.
+Path trace(Scene& scene, int key, int framesHeld, int frames, bool upward = false) {
+    const auto place = [&] { return upward ? -scene.player().y : scene.player().x; };
+    const double start = place();
+    Path path;
+    scene.press(key);
+    for (int i = 0; i < frames; ++i) {
+        if (i == framesHeld) scene.release(key);
+        scene.run();
+        path.push_back(place() - start);
+    }
+    scene.release(key);
+    return path;
+}
+
+bool reaches(Scene& scene, oPlayer1::State state, int frames = 60) {
+    return scene.runUntil([&] { return scene.player().state == state; }, frames);
+}
+
+}  // namespace
+
+TEST(Walking, StartsOnTheThirdFrameAndSlidesToAStop) {
+    Scene scene{HALL};
+    settle(scene);
+    // Speeds: 0, 0, 1.8, 2.88, 3, 3, and then six tenths of the last.
+    EXPECT_THAT(trace(scene, Key::Right, 6, 10), ElementsAre(0, 0, 2, 5, 8, 11, 13, 14, 14, 14));
+    scene.run(4);
+    EXPECT_EQ(scene.player().state, oPlayer1::STANDING);
+
+    EXPECT_GE(trace(scene, Key::Left, 2, 10).back(), -1) << "a tap only turns the player";
+    EXPECT_EQ(scene.player().facing, LEFT);
+}
+
+TEST(Walking, RunningCrossesAGapThatSwallowsAWalker) {
+    for (const bool running : {true, false}) {
+        Scene scene{R"(
+            |@            |
+            |##### #######|
+            |##### #######|
+            |#############|)"};
+        settle(scene);
+        if (running) scene.press(Key::Run);
+        // Speeds when running: 0.098, which is dropped, twice; 3.038, and then the limit.
+        const Path path = trace(scene, Key::Right, 99, 32);
+        if (running) {
+            EXPECT_THAT(Path(path.begin(), path.begin() + 6), ElementsAre(0, 0, 3, 9, 15, 21));
+            EXPECT_EQ(path.back(), 3 + 29 * 6);
+        }
+        EXPECT_EQ(scene.player().y == 8, running);
+    }
+}
+
+TEST(Walking, ClimbsAStepOfFivePixelsButNotOfSix) {
+    for (const int height : {5, 6}) {
+        Scene scene{HALL};
+        spawn<oBlock>(160, 64 - height);
+        scene.hold(Key::Right, 12);
+        EXPECT_EQ(scene.player().y, height == 5 ? 51 : 56);
+        EXPECT_EQ(scene.player().x > 155, height == 5);
+    }
+}
+
+TEST(Walking, PushesABlockAPixelEverySecondFrame) {
+    Scene scene{R"(
+        | @P   |
+        |######|)"};
+    scene.player().x = 27;
+    settle(scene);
+    EXPECT_THAT(trace(scene, Key::Right, 6, 6), ElementsAre(0, 1, 1, 2, 2, 3));
+    EXPECT_EQ(Scene::only<oPushBlock>().x, 35);
+    EXPECT_EQ(scene.player().picture, sPushLeft);
+}
+
+TEST(Walking, IceIsSlipperyWithoutSpikeShoes) {
+    for (const bool shod : {false, true}) {
+        Scene scene{"|@|"};
+        spawn<oIce>(0, 16);
+        global.hasSpikeShoes = shod;
+        settle(scene);
+        scene.player().xVel = 2;
+        scene.run();
+        EXPECT_DOUBLE_EQ(scene.player().xVel, shod ? 1.2 : 1.96);
+    }
+}
+
+TEST(Walking, TheBallStopsThePlayerAtTheEndOfItsChain) {
+    Scene scene{HALL};
+    const auto& ball = spawn<oBall>(90, 56);
+    settle(scene);
+    scene.player().x = ball.x + 40;
+    EXPECT_THAT(trace(scene, Key::Right, 3, 3), ElementsAre(0, 0, 0));
+}
+
+TEST(Jumping, HoldingTheButtonJumpsHigherThanATap) {
+    Scene scene{HALL};
+    settle(scene, 3);
+    // Speeds: 4, 3.9, 3.7, 3.4, 3, 2.5, 1.9, 1.2 and 0.4 up, and then 0.5, 1.5 and so on down.
+    EXPECT_THAT(trace(scene, Key::Jump, 99, 17, true),
+                ElementsAre(4, 8, 12, 16, 19, 22, 24, 26, 26, 25, 24, 21, 18, 13, 8, 1, 0));
+    settle(scene);
+    EXPECT_THAT(trace(scene, Key::Jump, 1, 5, true), ElementsAre(4, 8, 11, 13, 14));
+    EXPECT_EQ(scene.timesHeard(sndJump), 2);
+}
+
+TEST(Jumping, ShoesSetTheSpeedOfTakeOff) {
+    for (const auto& [shoes, speed] : {std::pair{&Global::hasSpringShoes, -6}, {&Global::hasLeapkins, -10}}) {
+        Scene scene{HALL};
+        global.*shoes = true;
+        settle(scene);
+        scene.tap(Key::Jump);
+        EXPECT_EQ(scene.player().yVel, speed);
+    }
+}
+
+TEST(Jumping, ASecondPressSpreadsTheCapeOrFiresTheJetpack) {
+    for (const bool cape : {true, false}) {
+        Scene scene{HALL};
+        (cape ? global.hasCape : global.hasJetpack) = true;
+        settle(scene);
+        scene.tap(Key::Jump);
+        scene.run(2);
+        scene.hold(Key::Jump, 8);
+        if (cape) {
+            EXPECT_TRUE(isCapeOpen());
+            EXPECT_NEAR(scene.player().yVel, 1, 0.05);
+            ASSERT_TRUE(reaches(scene, oPlayer1::STANDING));
+            EXPECT_FALSE(isCapeOpen());
+        } else {
+            EXPECT_EQ(scene.player().yVel, -3);
+            EXPECT_EQ(scene.player().jetpackFuel, 42);
+        }
+    }
+}
+
+TEST(Jumping, KicksOffInWaterAndInWebs) {
+    Scene scene{R"(
+        |#w#|
+        |#w#|
+        |#w#|
+        |###|)"};
+    auto& player = spawn<oPlayer1>(24, 40);
+    scene.run(2);
+    EXPECT_TRUE(player.swimming);
+    scene.tap(Key::Jump);
+    EXPECT_DOUBLE_EQ(player.yVel, -7 * 0.9);
+
+    player.placeAt(104, 40);
+    player.yVel = 0;
+    const auto& web = spawn<oWeb>(96, 32);
+    const double strength = web.life;
+    scene.run(2);
+    scene.tap(Key::Jump);
+    EXPECT_EQ(web.life, strength - 1);
+    EXPECT_NEAR(player.yVel, -1.2, 0.06);
+}
+
+TEST(Climbing, ALadderIsGrabbedWithinThreePixelsOfItsMiddle) {
+    for (const int offset : {3, 4}) {
+        Scene scene{LADDER};
+        scene.player().x = 40 + offset;
+        settle(scene);
+        scene.hold(Key::Up, 3);
+        EXPECT_EQ(scene.player().state == oPlayer1::CLIMBING, offset == 3);
+        EXPECT_EQ(scene.player().x, offset == 3 ? 40 : 44);
+    }
+}
+
+TEST(Climbing, GoesUpThroughTheFloorAndDownAgain) {
+    Scene scene{LADDER};
+    auto& player = scene.player();
+    player.x = 40;
+    scene.hold(Key::Up, 80);
+    EXPECT_LE(player.y, 39);
+    EXPECT_GE(player.y, 37);
+
+    scene.hold(Key::Jump, 10);
+    ASSERT_TRUE(reaches(scene, oPlayer1::STANDING));
+    EXPECT_EQ(player.y, 24);
+
+    scene.hold(Key::Down, 20);
+    EXPECT_EQ(player.state, oPlayer1::CLIMBING);
+    EXPECT_NEAR(player.yVel, 0.9, 0.001);
+    scene.hold(Key::Down, 60);
+    EXPECT_EQ(player.y, 88);
+    EXPECT_TRUE(player.isOnGround());
+}
+
+TEST(Hanging, CatchesALedgeTwoCellsUpAndJumpsOntoIt) {
+    Scene scene{R"(
+        |      |
+        |      |
+        |  ####|
+        | @####|
+        |######|)"};
+    settle(scene);
+    scene.press(Key::Right);
+    scene.hold(Key::Jump, 14);
+    ASSERT_EQ(scene.player().state, oPlayer1::HANGING);
+    EXPECT_EQ((Point{scene.player().x, scene.player().y}), (Point{27, 40}));
+
+    scene.run(5);
+    scene.tap(Key::Jump);
+    EXPECT_EQ(scene.player().yVel, -5);
+    scene.run(15);
+    EXPECT_EQ(scene.player().y, 24);
+}
+
+TEST(Hanging, ABareWallNeedsGloves) {
+    for (const bool gloves : {false, true}) {
+        Scene scene{R"(
+            |  #|
+            |  #|
+            | @#|
+            |  #|
+            |  #|
+            |###|)"};
+        global.hasGloves = gloves;
+        scene.hold(Key::Right, 20);
+        EXPECT_EQ(scene.player().state == oPlayer1::HANGING, gloves);
+    }
+}
+
+TEST(Hanging, CrawlingOverAnEdgeEndsInAHangFacingTheWall) {
+    for (const Facing way : {LEFT, RIGHT}) {
+        Scene scene{R"(
+            |     |
+            |  @  |
+            |  #  |
+            |     |)"};
+        settle(scene);
+        scene.press(Key::Down);
+        scene.press(way == LEFT ? Key::Left : Key::Right);
+        ASSERT_TRUE(reaches(scene, oPlayer1::HANGING));
+        scene.run(5);
+        EXPECT_EQ(scene.player().state, oPlayer1::HANGING);
+        EXPECT_EQ((Point{scene.player().x, scene.player().y}), (Point{way == LEFT ? 27.0 : 53.0, 40}));
+        EXPECT_EQ(scene.player().facing, opposite(way));
+
+        scene.tap(Key::Jump);
+        EXPECT_EQ(scene.player().state, oPlayer1::FALLING);
+    }
+}
+
+TEST(Looks, EachHasItsOwnPictures) {
+    Scene scene{HALL};
+    settle(scene);
+    EXPECT_EQ(scene.player().picture, sStandLeft);
+    global.isDamsel = true;
+    scene.hold(Key::Right, 4);
+    EXPECT_EQ(scene.player().picture, sDamselRunL);
+    global.isTunnelMan = true;
+    scene.hold(Key::Jump, 2);
+    EXPECT_EQ(scene.player().picture, sTunnelJumpL);
+}
+
+}  // namespace umberlok
