@@ -22,7 +22,7 @@ struct Lesson {
 
 constexpr auto LESSONS = std::to_array<Lesson>({
     {{32, 64}, phrase("WELCOME TO THE PRACTICE CAVE!"), phrase("NEW HERE? READ EVERY SIGN YOU PASS.")},
-    {{80, 96}, phrase("PRESS {JUMP} TO JUMP. HOLD FOR HEIGHT."), {}},
+    {{80, 96}, phrase("{JUMP} JUMPS. HOLD IT TO GO HIGHER."), {}},
     {{176, 96}, phrase("LEAP AT A HIGH LEDGE TO HANG FROM IT."), {}},
     {{240, 64}, phrase("CRACK YOUR WHIP WITH {ATTACK}."), {}},
     {{384, 96}, phrase("GOLD AND GEMS ARE YOURS FOR THE TAKING."), {}},
