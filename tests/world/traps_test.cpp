@@ -124,7 +124,7 @@ TEST(IdolTrap, InTheCaveABoulderRunsThePlayerDown) {
     springIdolTrap(scene.player());
     scene.run(99);
     ASSERT_FALSE(exists<oBoulder>());
-    EXPECT_TRUE(killedBy(scene, DeathBy::Boulder));
+    EXPECT_TRUE(killedBy(scene, DeathBy::Crushing));
 }
 
 TEST(IdolTrap, InTheJungleTheFloorNearbyCrumbles) {

@@ -88,8 +88,7 @@ void meetLaser(oPlayer1& player) {
     loseLife(3, DeathBy::Ufo);
     knockDown(player, 2 * awayFrom(player, shot->x), 20);
     bleed(player, 3);
-    spawn<oLaserExplode>(shot->x, shot->y);
-    shot->destroy();
+    shot->burst();
 }
 
 void meetPsychicWave(oPlayer1& player) {
