@@ -17,6 +17,40 @@ void halt(Body& body) {
     body.yVel = 0;
 }
 
+oWeb* webAt(const Body& body) {
+    return findMeeting<oWeb>(body, body.x, body.y);
+}
+
+void catchItems() {
+    for (oItem& item : all<oItem>()) {
+        if (item.isFasterThan(0) && !item.held && item.type != "Rope" && webAt(item)) halt(item);
+    }
+}
+
+void catchCreatures() {
+    for (oEnemy& creature : all<oEnemy>()) {
+        oWeb* web = webAt(creature);
+        if (!web || creature.type == "Spider" || creature.type == "Giant Spider") continue;
+        halt(creature);
+        if (creature.type == "Magma Man") web->destroy();
+        if (creature.type == "Shopkeeper" && creature.hp > 0) creature.status = oShopkeeper::ATTACK;
+    }
+}
+
+void catchTreasure() {
+    for (oTreasure& treasure : all<oTreasure>()) {
+        if (treasure.isFasterThan(0) && webAt(treasure)) halt(treasure);
+    }
+}
+
+void catchRubble() {
+    for (oRubblePiece& piece : all<oRubblePiece>()) {
+        if (!webAt(piece)) continue;
+        halt(piece);
+        piece.animationSpeed = 0;
+    }
+}
+
 }  // namespace
 
 template <class Obstacle>
@@ -30,10 +64,6 @@ DEFINE_KIND(oWeb, oDrawnSprite)
     .picture(sWeb)
     .depth(Depth::WEB)
     .fixed()
-    .meets(&oWeb::catchItem)
-    .meets(&oWeb::catchCreature)
-    .meets(&oWeb::catchTreasure)
-    .meets(&oWeb::catchRubble)
     .meets(&oWeb::tear<oWater>)
     .meets(&oWeb::tear<oSlash>)
     .meets(&oWeb::tear<oLaser>);
@@ -52,24 +82,14 @@ void oWeb::step() {
     if (life <= 1) destroy();
 }
 
-void oWeb::catchItem(oItem& item) {
-    if (!item.held && item.type != "Rope") halt(item);
-}
-
-void oWeb::catchCreature(oEnemy& creature) {
-    if (creature.type == "Spider" || creature.type == "Giant Spider") return;
-    halt(creature);
-    if (creature.type == "Magma Man") destroy();
-    if (creature.type == "Shopkeeper" && creature.hp > 0) creature.status = oShopkeeper::ATTACK;
-}
-
-void oWeb::catchTreasure(oTreasure& treasure) {
-    halt(treasure);
-}
-
-void oWeb::catchRubble(oRubblePiece& piece) {
-    halt(piece);
-    piece.animationSpeed = 0;
+// The oldest web does the catching for all: it is far cheaper for what moves to look up the web at its place than for
+// each web to search everything that moves.
+void oWeb::endStep() {
+    if (first<oWeb>() != this) return;
+    catchItems();
+    catchCreatures();
+    catchTreasure();
+    catchRubble();
 }
 
 void oWebBall::create() {

@@ -4,20 +4,11 @@
 
 namespace umberlok {
 
-class oEnemy;
-class oItem;
-class oRubblePiece;
-class oTreasure;
-
 // Holds whatever enters it, and fades as it is worn away. Characters see to being caught themselves.
 class oWeb : public oDrawnSprite {
 public:
     void step() override;
-
-    void catchItem(oItem& item);
-    void catchCreature(oEnemy& creature);
-    void catchTreasure(oTreasure& treasure);
-    void catchRubble(oRubblePiece& piece);
+    void endStep() override;
 
     template <class Cutter>
     void tear(const Cutter& /*cutter*/) {
