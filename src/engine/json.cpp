@@ -79,7 +79,7 @@ void JsonFile::setFlag(const std::string& key, bool value) {
 }
 
 bool JsonFile::save() const {
-    return writeFile(path_, document_->object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
+    return writeFile(path_, document_->object.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace umberlok

@@ -9,10 +9,6 @@
 namespace umberlok {
 namespace {
 
-constexpr std::string_view BUILT_IN_CHARACTERS =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
-    "ÄÖÜßÁÉÍÓÚÑ¡¿ÀÂÇÈÊËÎÏÔÙÛŒÃÕ«»";
-
 constexpr int LARGEST_METRIC = 64;
 
 struct Metrics {

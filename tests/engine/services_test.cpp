@@ -61,8 +61,7 @@ TEST(Files, IniAndJsonKeepWhatTheyDoNotKnow) {
     EXPECT_FALSE(json.integer("size"));
     json.setInteger("size", 2);
     ASSERT_TRUE(json.save());
-    EXPECT_EQ(readFile("a.json"), R"({"extra":[1],"flag":1,"size":2})"
-                                  "\n");
+    EXPECT_EQ(readFile("a.json"), R"({"extra":[1],"flag":1,"size":2})");
 
     for (const std::string& broken :
          {std::string("[1]"), std::string("{\"a\":"), "{\"a\":" + std::string(100000, '[')}) {

@@ -47,12 +47,13 @@ bool padHolds(int code) {
 }
 
 void oGamepad::beginStep() {
+    const bool resuming = std::exchange(wasPaused_, false);
     if (!global.gamepadOn) {
         clear();
         return;
     }
     // A first reading swallows the edges, or the button that closed the menu would make the player jump.
-    if (std::exchange(wasPaused_, false)) read();
+    if (resuming) read();
     read();
 }
 
@@ -74,7 +75,7 @@ void oGamepad::read() {
 
 void oGamepad::onDeactivate() {
     clear();
-    wasPaused_ = global.gamepadOn;
+    wasPaused_ = true;
 }
 
 // Losing any pad turns pad input off, even while another stays connected.

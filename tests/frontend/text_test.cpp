@@ -1,0 +1,145 @@
+#include "frontend/text.h"
+
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "engine/files.h"
+#include "frontend/control_labels.h"
+#include "frontend/scenes/signs.h"
+#include "pictures/hud.h"
+#include "support/scene.h"
+#include "support/screen.h"
+
+namespace umberlok {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::string_view LEDGE = R"(
+    |     |
+    |  @  |
+    |#####|)";
+
+TEST(Messages, ShowForTheirTimeWithTheirHighlights) {
+    Scene scene{LEDGE};
+    global.drawHUD = false;
+    showMessage("", "GO ON", 2);
+    global.message = {"PRESS ", "Z", " TO JUMP."};
+    global.messageHighlights = {1, 7};
+    scene.run(2);
+    EXPECT_THAT(shownTexts(), ElementsAre("PRESS Z TO JUMP.", "GO ON"));
+    EXPECT_THAT(shownTexts(YELLOW), ElementsAre("Z"));
+    scene.run();
+    EXPECT_THAT(shownTexts(), IsEmpty());
+}
+
+TEST(Locale, FollowsTheSystemOnTheFirstLaunch) {
+    const WorkingFolder folder;
+    WorkingFolder::copyLocaleTree();
+    ASSERT_TRUE(writeFile("locale/locales/de/text.json", R"({"PRESS ": "drücke ", "QUIT": ""})"));
+    const Game game({.language = "de"});
+    EXPECT_EQ(tr("PRESS "), "DRÜCKE ");
+    EXPECT_EQ(tr("QUIT"), "QUIT");
+    EXPECT_EQ(tr("PRESS"), "PRESS");
+    EXPECT_EQ(centredX("DRÜCKE", TextSize::Small), 136);
+}
+
+TEST(Locale, UsesTrueTypeWithoutAPictureFont) {
+    const WorkingFolder folder;
+    WorkingFolder::copyLocaleTree();
+    ASSERT_TRUE(
+        writeFile("locale/locales/pt/font.json", R"({"fontName": "terminus", "fontWidth": 7, "fontHeight": 12})"));
+    const Game game({.language = "pt"});
+    EXPECT_EQ(global.fontLarge.cell(), (Size{14, 24}));
+    EXPECT_EQ(centredX("SIM", TextSize::Small), 150);
+}
+
+TEST(Locale, StaysReadableWhateverIsMissing) {
+    for (const char* lost : {"locale/fonts", "locale/fonts.json", "locale/locales.json", "locale/locales", "locale"}) {
+        SCOPED_TRACE(lost);
+        const WorkingFolder folder;
+        WorkingFolder::copyLocaleTree();
+        fs::remove_all(lost);
+        Game game({.language = "pt"});
+        game.session.enterRoom(Room{.name = "rEmpty", .placements = {{&kindOf<oGame>()}}});
+        const auto& sign = spawn<oStartSign>();
+        loadLocalizedSprites();
+        showMessage("HELLO", "", 1);
+        game.run();
+        EXPECT_THAT(shownTexts(), ElementsAre("HELLO"));
+        EXPECT_TRUE(sign.picture);
+    }
+}
+
+TEST(Locale, TakesTheEnglishSignWhereItHasNone) {
+    const WorkingFolder folder;
+    WorkingFolder::copyLocaleTree();
+    fs::remove("locale/locales/fr/images/quit_sign.png");
+    const Game game({.language = "fr"});
+    const auto& start = spawn<oStartSign>();
+    const auto& quit = spawn<oQuitSign>();
+    loadLocalizedSprites();
+    EXPECT_EQ(start.picture->file, "locale/locales/fr/images/start_sign.png");
+    EXPECT_EQ(quit.picture->file, "locale/locales/en/images/quit_sign.png");
+}
+
+TEST(ControlLabels, NameKeysAndButtonsOrGiveTheirCodes) {
+    Game game;
+    EXPECT_THAT((std::array{scrGetKey(Key::Left), scrGetKey(Key::Enter), scrGetKey('Q'), scrGetKey(Key::F1)}),
+                ElementsAre("LEFT ARR", "ENTER", "Q", "112"));
+    EXPECT_THAT((std::array{scrGetJoy(Pad::A), scrGetJoy(Pad::Start), scrGetJoy(Pad::Right), scrGetJoy(5)}),
+                ElementsAre("A", "START", "RIGHT", "5"));
+    global.gamepadMapping = {{"32769", "cross"}};
+    EXPECT_THAT((std::array{scrGetJoy(Pad::A), scrGetJoy(Pad::B)}), ElementsAre("CROSS", "32770"));
+
+    const auto typed = [] {
+        std::string text;
+        for (const int key : std::initializer_list<int>{'A', '2', '3', '0', Key::Slash, Key::Tab})
+            text += scrGetChar(key);
+        return text;
+    };
+    EXPECT_EQ(typed(), "A230?");
+    game.tap(Key::Shift);
+    EXPECT_EQ(typed(), "A@)?");
+}
+
+TEST(Hud, LinesUpTheBelongingsAndTheArrows) {
+    Scene scene{LEDGE};
+    global.hasUdjatEye = global.hasParachute = true;
+    global.money = 1200;
+    global.arrows = 2;
+    scene.player().scrHoldItem("Bow");
+    collectMoney(500);
+    scene.run();
+    EXPECT_THAT(shownTexts(WHITE), ElementsAre("4", "4", "4", "1200"));
+    EXPECT_THAT(shownTexts(YELLOW), Contains("+500"));
+    EXPECT_THAT(placesOf(sBowDisp), ElementsAre(Point{16, 32}));
+    EXPECT_THAT(placesOf(sParachuteIcon), ElementsAre(Point{48, 24}));
+    EXPECT_THAT(placesOf(sArrowIcon), ElementsAre(Point{68, 24}, Point{72, 24}));
+}
+
+TEST(Hud, PointsTheCompassAtTheExit) {
+    const struct {
+        Point exit;
+        Picture arrow;
+        Point place;
+    } cases[]{{{-20, 100}, sCompassLeft, {0, 100}},
+              {{400, 100}, sCompassRight, {304, 100}},
+              {{100, 400}, sCompassDown, {100, 224}},
+              {{-20, 400}, sCompassLL, {0, 224}},
+              {{400, 400}, sCompassLR, {304, 224}}};
+    Scene scene{LEDGE};
+    global.hasCompass = true;
+    for (const auto& each : cases) {
+        global.exitX = each.exit.x;
+        global.exitY = each.exit.y;
+        scene.run();
+        EXPECT_THAT(placesOf(each.arrow), ElementsAre(each.place)) << each.arrow->name;
+    }
+}
+
+}  // namespace
+}  // namespace umberlok
