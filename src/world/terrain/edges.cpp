@@ -21,12 +21,12 @@ OpenSides openSidesOf(const Instance& cell) {
             .bottom = isOpen(cell.x, cell.y + CELL)};
 }
 
-// Neighbours show consecutive frames, which join up into one long edge.
+// Neighbours show consecutive frames, which join up into one long edge. The sides go last, for clean corners.
 void drawEdges(const Instance& cell, OpenSides open, const EdgePictures& edges) {
-    if (open.left) drawPicture(edges.left, cell.y / CELL, cell.x, cell.y);
-    if (open.right) drawPicture(edges.right, cell.y / CELL, cell.x, cell.y);
     if (open.top) drawPicture(edges.bottom, cell.x / CELL, cell.x, cell.y + CELL, {.yScale = -1});
     if (open.bottom) drawPicture(edges.bottom, cell.x / CELL, cell.x, cell.y);
+    if (open.left) drawPicture(edges.left, cell.y / CELL, cell.x, cell.y);
+    if (open.right) drawPicture(edges.right, cell.y / CELL, cell.x, cell.y);
 }
 
 }  // namespace umberlok
