@@ -23,6 +23,12 @@ public:
     // A thing just thrown cannot hurt the thrower for a moment.
     virtual void makeSafe() { safe = true; }
 
+    // Takes its price off: it is nobody's stock any more.
+    void makeFree() {
+        cost = 0;
+        forSale = false;
+    }
+
     bool active = true;
     bool held = false;
     bool heavy = false;
@@ -46,5 +52,13 @@ protected:
     // Friction for one frame on the floor.
     void slide();
 };
+
+// Makes an item that is there for the taking.
+template <class Item>
+Item& spawnFree(double x, double y) {
+    Item& item = spawn<Item>(x, y);
+    item.makeFree();
+    return item;
+}
 
 }  // namespace umberlok

@@ -1,17 +1,30 @@
 #pragma once
 
-#include "core/carryable.h"
-#include "core/physics/body.h"
 #include "core/physics/solid.h"
 
 namespace umberlok {
 
-class oSacAltarLeft : public oSolid {};
+// Half of Kali's altar. Whoever breaks it, or digs the ground from under it, is punished.
+class oSacAltarLeft : public oSolid {
+public:
+    void create() override;
+    void step() override;
+    void onDestroy() override;
 
+private:
+    bool defile = true;
+};
+
+// The half at which her gifts appear.
 class oSacAltarRight : public oSacAltarLeft {};
 
-class oKaliHead : public oDrawnSprite {};
+// The head of the statue behind the altar. It is full of spiders.
+class oKaliHead : public oDrawnSprite {
+public:
+    enum Alarm { OPENS };
 
-void sacrifice(Carryable& body, Point at, double worth);
+    void create() override;
+    void onAlarm(int which) override;
+};
 
 }  // namespace umberlok

@@ -2,7 +2,6 @@
 
 #include "core/common.h"
 #include "core/player/player.h"
-#include "creatures/altar.h"
 #include "creatures/impact.h"
 #include "pictures/traps.h"
 #include "world/effects/particles.h"
@@ -152,12 +151,7 @@ void oEnemy::reactToSpikes() {
 }
 
 void oEnemy::awaitSacrifice() {
-    if (!isDown()) return;
-    if (held || xVel != 0 || yVel != 0) {
-        sacCount = FRAMES_TO_SACRIFICE;
-    } else if (findAt<oSacAltarLeft>(x + 8, y + 16) && !countDown(sacCount)) {
-        sacrifice(*this, {x + 8, y + 8}, status == STUNNED ? favor : favor / 2);
-    }
+    if (isDown()) offering.await(*this, {x + 8, y + 8}, status == STUNNED ? favor : favor / 2);
 }
 
 void oEnemy::scrCheckCollisions() {

@@ -6,6 +6,7 @@
 #include "core/carryable.h"
 #include "core/facing.h"
 #include "core/statistics.h"
+#include "creatures/sacrifice.h"
 
 namespace umberlok {
 
@@ -92,8 +93,7 @@ private:
     void reactToSpikes();
     void awaitSacrifice();
 
-    static constexpr int FRAMES_TO_SACRIFICE = 20;
-    int sacCount = FRAMES_TO_SACRIFICE;
+    Offering offering;
 };
 
 // The player, unless dead or in the water, where nothing that flies will follow.

@@ -2,15 +2,9 @@
 
 #include "core/common.h"
 #include "world/effects/particles.h"
-#include "world/items/item.h"
 #include "world/treasure/treasure.h"
 
 namespace umberlok {
-
-void dropForFree(oItem& loot) {
-    loot.cost = 0;
-    loot.forSale = false;
-}
 
 void spillBigGems(double x, double y, int gems) {
     for (int i = 0; i < gems; ++i) {

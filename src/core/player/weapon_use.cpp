@@ -17,8 +17,6 @@ namespace {
 
 constexpr int firingPistolMax = 20;
 constexpr int firingShotgunMax = 40;
-constexpr int PELLETS = 6;
-constexpr double SLOWEST_SHOT = 6;
 
 double aheadOf(const oPlayer1& player, double distance) {
     return player.x + distance * sign(player.facing);
@@ -43,17 +41,14 @@ void swingMattock(oPlayer1& player) {
 }
 
 void flash(const oPlayer1& player, double distance, double drop) {
-    const KindInfo& kind = player.facing == LEFT ? kindOf<oShotgunBlastLeft>() : kindOf<oShotgunBlastRight>();
-    spawn(kind, aheadOf(player, distance), player.y + drop);
+    flashMuzzle({aheadOf(player, distance), player.y + drop}, player.facing);
 }
 
 template <class Shot>
-Shot& shoot(const oPlayer1& player, double distance) {
-    const int ahead = sign(player.facing);
+void shoot(const oPlayer1& player, double distance) {
     auto& shot = spawn<Shot>(aheadOf(player, distance), player.y - 2);
-    shot.xVel = ahead * std::max(rand(6, 8) + player.xVel * ahead, SLOWEST_SHOT);
+    shot.xVel = muzzleSpeed(player.facing, player.xVel);
     shot.yVel = 0;
-    return shot;
 }
 
 void recoil(oPlayer1& player, double kick, int cooldown) {
@@ -74,11 +69,7 @@ void firePistol(oPlayer1& player) {
 void fireShotgun(oPlayer1& player) {
     if (!canFire(player)) return;
     flash(player, 9, 1);
-    for (int i = 0; i < PELLETS; ++i) {
-        auto& pellet = shoot<oBullet>(player, 9);
-        pellet.yVel = random(1);
-        pellet.yVel -= random(1);
-    }
+    firePellets({aheadOf(player, 9), player.y - 2}, player.facing, player.xVel, /*safe=*/false);
     recoil(player, 3, firingShotgunMax);
 }
 

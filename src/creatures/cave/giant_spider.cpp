@@ -23,7 +23,7 @@ bool isNearView(const oEnemy& spider) {
 void burst(oEnemy& spider) {
     const Point belly{spider.x + 16, spider.y + 24};
     spillBigGems(belly.x, belly.y, rand(1, 3));
-    dropForFree(spawn<oPaste>(belly));
+    spawnFree<oPaste>(belly.x, belly.y);
     spider.bleed(belly.x, belly.y, 4);
     if (spider.countsAsKill) recordKill(KillOf::GiantSpider, global.giantspiders);
     spider.destroy();

@@ -174,7 +174,7 @@ Picture oVampire::stunnedPicture() const {
 void oVampire::die() {
     scatterSkeleton(x + 8, y + 8);
     countKill(KillOf::Vampire, global.vampires);
-    dropForFree(spawn<oCapePickup>(x + 8, y + 8));
+    spawnFree<oCapePickup>(x + 8, y + 8);
     destroy();
 }
 

@@ -1,9 +1,8 @@
 #include "creatures/shop/shop_rules.h"
 
 #include "core/common.h"
+#include "creatures/shop/shopkeeper.h"
 #include "levelgen/grid.h"
-
-// STUB
 
 namespace umberlok {
 
@@ -24,8 +23,12 @@ int diceBet() {
     return 1000 + 500 * global.currLevel;
 }
 
-void scrShopkeeperAnger(const Instance& /*caller*/, Offence /*offence*/) {}
+void scrShopkeeperAnger(const Instance& caller, Offence offence) {
+    if (auto* keeper = nearest<oShopkeeper>(caller.x, caller.y)) keeper->takeOffence(offence);
+}
 
-void angerEveryShopkeeper(Offence /*offence*/) {}
+void angerEveryShopkeeper(Offence offence) {
+    for (oShopkeeper& keeper : all<oShopkeeper>()) keeper.takeOffence(offence);
+}
 
 }  // namespace umberlok

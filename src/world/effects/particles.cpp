@@ -68,12 +68,12 @@ void oDetritus::step() {
     if (bounce) fallAndBounce(*this, grav);
 }
 
-void oDetritus::flingUp() {
-    animationSpeed = 0.3;
-    xVel = random(4);
-    xVel -= random(4);
-    yVel = -1 - random(2);
-    grav = 0.1 * rand(1, 6);
+double flingUp(Body& body) {
+    body.animationSpeed = 0.3;
+    body.xVel = random(4);
+    body.xVel -= random(4);
+    body.yVel = -1 - random(2);
+    return 0.1 * rand(1, 6);
 }
 
 void oDetritus::expireSooner() {
@@ -90,7 +90,7 @@ void fallAndBounce(Body& body, double gravity) {
 
 void oBlood::create() {
     oDetritus::create();
-    flingUp();
+    grav = flingUp(*this);
     bounce = false;
     alarm[LEAVES_TRAIL] = 1;
     alarm[STARTS_FALLING] = 1;
@@ -113,7 +113,7 @@ void oBlood::step() {
 
 void oFlame::create() {
     oDetritus::create();
-    flingUp();
+    grav = flingUp(*this);
     alarm[LEAVES_TRAIL] = 2;
 }
 
@@ -134,7 +134,7 @@ void oFlame::onDestroy() {
 
 void oBone::create() {
     oDetritus::create();
-    flingUp();
+    grav = flingUp(*this);
 }
 
 void oBone::step() {

@@ -15,7 +15,6 @@ public:
     bool bounce = true;  // off: it flies straight
 
 protected:
-    void flingUp();
     void expireSooner();  // on the ground, or falling fast
 };
 
@@ -51,6 +50,9 @@ public:
 // These two make nothing while the screen is busy with particles already.
 void scrCreateBlood(double x, double y, int drops);
 void scrCreateFlame(double x, double y, int flames);
+
+// Starts a particle on its way, and tells what gravity it has drawn.
+double flingUp(Body& body);
 
 // One frame of a particle's gravity and rebounds.
 void fallAndBounce(Body& body, double gravity);

@@ -166,6 +166,26 @@ void oLaserExplode::create() {
     playSound(sndSmallExplode);
 }
 
+void flashMuzzle(Point at, Facing facing) {
+    spawn(facing == LEFT ? kindOf<oShotgunBlastLeft>() : kindOf<oShotgunBlastRight>(), at.x, at.y);
+}
+
+double muzzleSpeed(Facing facing, double shooterSpeed) {
+    constexpr double SLOWEST = 6;
+    return sign(facing) * std::max(rand(6, 8) + shooterSpeed * sign(facing), SLOWEST);
+}
+
+void firePellets(Point from, Facing facing, double shooterSpeed, bool safe) {
+    constexpr int PELLETS = 6;
+    for (int i = 0; i < PELLETS; ++i) {
+        auto& pellet = spawn<oBullet>(from);
+        pellet.xVel = muzzleSpeed(facing, shooterSpeed);
+        pellet.yVel = random(1);
+        pellet.yVel -= random(1);
+        pellet.safe = safe;
+    }
+}
+
 bool zap(oEnemy& creature) {
     return jolt(creature);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/facing.h"
 #include "core/physics/body.h"
 #include "core/statistics.h"
 #include "world/effects/particles.h"
@@ -83,6 +84,14 @@ class oShotgunBlastRight : public Wisp {
 public:
     void create() override { animationSpeed = 0.8; }
 };
+
+void flashMuzzle(Point at, Facing facing);
+
+// A gun's shot takes on some of the shooter's speed, but is never slow.
+double muzzleSpeed(Facing facing, double shooterSpeed);
+
+// A shotgun's load. Pellets that are `safe` pass through creatures.
+void firePellets(Point from, Facing facing, double shooterSpeed, bool safe);
 
 // What a laser or a psychic wave does to its victim. Each tells whether it could be hurt.
 bool zap(oEnemy& creature);

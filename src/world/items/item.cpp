@@ -97,8 +97,7 @@ void oItem::applyTheftRule() {
     if (cost <= 0) return;
     if (!exists<oShopkeeper>() || shopsAreHostile()) {
         countInRealLevel(global.itemsStolen);
-        cost = 0;
-        forSale = false;
+        makeFree();
     } else if (!isLevel()) {
         cost = 0;
     } else if (forSale && !isInShop(x, y)) {

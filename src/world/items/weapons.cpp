@@ -74,8 +74,7 @@ void Weapon::step() {
 
 void Weapon::becomeOwned() {
     if (cost <= 0) return;
-    cost = 0;
-    forSale = false;
+    makeFree();
     announceGain(rowFor(*this, WEAPONS).listing);
 }
 

@@ -1,0 +1,89 @@
+#include "creatures/bosses/olmec.h"
+#include "creatures/bosses/olmec_intro.h"
+#include "creatures/cave/caveman.h"
+#include "creatures/temple/hawkman.h"
+#include "support/scene.h"
+#include "world/doors.h"
+#include "world/terrain/blocks.h"
+
+namespace umberlok {
+namespace {
+
+// Keeps the player out of harm's way, but for one frame under the boss as each of its hops begins.
+void lure(oPlayer1& player, const oOlmec& boss) {
+    destroyAll<oEnemy>();
+    global.plife = 4;
+    player.makeActive();
+    player.fallTimer = 0;
+    const bool showsBait = boss.status == oOlmec::RECOVER && boss.yVel > -3 && boss.yVel < -2.5;
+    player.x = showsBait ? boss.x + 32 : 600;
+    player.y = showsBait ? boss.y + 74 : 420;
+}
+
+}  // namespace
+
+TEST(FinalBoss, WakesBeforeItsWorshippersAndThenLetsThePlayerMove) {
+    Game game;
+    game.session.startLevel(16);
+    const auto& boss = game.only<oOlmec>();
+    const int worshippers = count<oCavemanWorship>();
+    ASSERT_TRUE(game.runUntil([&] { return boss.status == oOlmec::START2; }));
+    EXPECT_EQ(view().x, 176);
+
+    game.run(100);
+    EXPECT_TRUE(game.only<oHawkman>().isDown());
+    game.run(170);
+    EXPECT_EQ(count<oCaveman>(), worshippers);
+    EXPECT_FALSE(game.player().active);
+    EXPECT_EQ(game.timesHeard(musBoss), 0);
+
+    ASSERT_TRUE(game.runUntil([&] { return game.player().active; }));
+    EXPECT_EQ(boss.y, 496 + CELL);
+    EXPECT_EQ(view().x, 0);
+    EXPECT_EQ(game.timesHeard(musBoss), 1);
+}
+
+TEST(FinalBoss, SinksByItsOwnSlamsAndOpensTheExit) {
+    for (const bool besideTheWall : {false, true}) {
+        SCOPED_TRACE(besideTheWall);
+        Game game;
+        game.session.startLevel(16);
+        const Ref<oOlmec> boss = &game.only<oOlmec>();
+        ASSERT_TRUE(game.runUntil([&] { return game.player().active; }));
+        if (besideTheWall) {
+            boss->x = 15;
+            boss->y = 496;
+        }
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                if (boss) lure(game.player(), *boss);
+                return !boss;
+            },
+            6000));
+
+        game.run(2);
+        EXPECT_EQ(global.enemyKills[KillOf::Olmec], 1);
+        EXPECT_EQ(count<oXEnd>(), 1);
+        EXPECT_FALSE(exists<oEntrance>());
+        EXPECT_TRUE(findAt<oSolid>(640, 560)->invincible);
+        EXPECT_TRUE(solidAt(0, 700));
+    }
+}
+
+TEST(FinalBoss, HopsToAPlayerWhoStandsStillAndCrushesThem) {
+    Game game;
+    game.session.startLevel(16);
+    ASSERT_TRUE(game.runUntil([&] { return game.player().active; }));
+    game.player().x = 480;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            destroyAll<oEnemy>();
+            return game.player().dead;
+        },
+        3000));
+    EXPECT_EQ(global.enemyDeaths[DeathBy::Olmec], 1);
+    game.run(200);
+    EXPECT_FALSE(game.player().active);
+}
+
+}  // namespace umberlok
