@@ -99,9 +99,7 @@ void oDamsel::seekExit() {
     if (!active || hp <= 0 || held || status == THROWN) return;
     const oExit* door = findAt<oExit>(x, y);
     if (!door) return;
-    walkOutThrough(*door);
-    picture = inHerLook(sDamselExit2, sPExit);
-    playSound(sndSteps);
+    walkOutAlone(*door);
     // Getting out by herself is a rescue for the lifetime statistics in any room.
     if (!isRealLevel()) ++global.damselsSavedTotal;
 }
@@ -117,6 +115,12 @@ void oDamsel::walkOutThrough(const Instance& door) {
     play(inHerLook(sDamselExit, sPExit), animationSpeed);
     status = EXIT;
     active = canPickUp = false;
+}
+
+void oDamsel::walkOutAlone(const Instance& door) {
+    walkOutThrough(door);
+    picture = inHerLook(sDamselExit2, sPExit);
+    playSound(sndSteps);
 }
 
 void oDamsel::reactToWater() {

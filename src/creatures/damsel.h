@@ -22,7 +22,10 @@ public:
 
     void takeBlow(MeleeHit& blow);
     void kiss();
-    void walkOutThrough(const Instance& door);  // counts her as saved
+
+    // Both count her as saved.
+    void walkOutThrough(const Instance& door);  // with the player
+    void walkOutAlone(const Instance& door);
 
     int hp = 4;
     int status = IDLE;

@@ -132,9 +132,7 @@ void handInAtExit(oPlayer1& player) {
     if (auto* idol = player.holding<oGoldIdol>()) {
         collectMoney(cashIn(player, *idol));
     } else if (auto* damsel = player.holding<oDamsel>(); damsel && damsel->active && damsel->hp > 0) {
-        damsel->walkOutThrough(*exit);
-        damsel->picture = global.isDamsel ? sPExit : sDamselExit2;
-        playSound(sndSteps);
+        damsel->walkOutAlone(*exit);
     }
 }
 
