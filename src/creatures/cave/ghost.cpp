@@ -44,7 +44,7 @@ void oGhost::animationEnd() {
 
 void oGhost::touchPlayer(oPlayer1& player) {
     if (player.invincible != 0) return;
-    scatterSkeleton(player.x, player.y);
+    scatterSkeleton(player.x, player.y).y -= 2;
     consumePlayer(player, 2);
     status = IDLE;
     play(sGhostDisappear, 0.2);

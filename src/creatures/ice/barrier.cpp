@@ -61,7 +61,10 @@ void oBarrier::repelItem(oItem& item) {
     item.leaveHand();
     item.xVel = -rand(4, 6);
     item.yVel = -2;
-    if (auto* bomb = item.as<oBomb>()) bomb->lightShortFuse(rand(4, 8));
+    if (auto* bomb = item.as<oBomb>()) {
+        bomb->armed = true;
+        bomb->lightShortFuse(rand(4, 8));
+    }
 }
 
 void oBarrier::shockPlayer(oPlayer1& player) {

@@ -64,7 +64,7 @@ void oJaws::die() {
 
 void oJaws::patrol() {
     if (isOpenWater(headsLeft() ? x - 2 : x + 18, y + 16)) {
-        swimOn(2);
+        moveTo(headsLeft() ? -2 : 2, 0);
     } else if (!headsLeft()) {
         tryTurningLeft();
     } else if (!findIn<oSolid>(x + 16, y, x + 48, y + 32)) {

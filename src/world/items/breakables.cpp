@@ -142,11 +142,12 @@ void oSkull::fallApart() {
     for (int bones = rand(1, 2); bones > 0; --bones) fling(spawn<oBone>(x - 2, y - 2));
 }
 
-void scatterSkeleton(double x, double y) {
+oSkull& scatterSkeleton(double x, double y) {
     for (int i = 0; i < 3; ++i) spawn<oBone>(x, y);
     auto& skull = spawn<oSkull>(x, y);
     skull.yVel = -rand(1, 3);
     skull.xVel = randSpread(3);
+    return skull;
 }
 
 }  // namespace umberlok

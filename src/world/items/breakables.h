@@ -52,6 +52,6 @@ private:
 };
 
 // Three bones and a skull, flying apart.
-void scatterSkeleton(double x, double y);
+oSkull& scatterSkeleton(double x, double y);
 
 }  // namespace umberlok
