@@ -40,6 +40,7 @@ TEST(FinalBoss, WakesBeforeItsWorshippersAndThenLetsThePlayerMove) {
     ASSERT_TRUE(game.runUntil([&] { return game.player().active; }));
     EXPECT_EQ(boss.y, 496 + CELL);
     EXPECT_EQ(view().x, 0);
+    EXPECT_TRUE(exists<oCaveman>());
     EXPECT_EQ(game.timesHeard(musBoss), 1);
 }
 
