@@ -90,6 +90,14 @@ void oDamsel::animationEnd() {
     }
 }
 
+void oDamsel::becomeOwned() {
+    if (cost <= 0) return;
+    ++global.damselsBought;
+    cost = 0;
+    forSale = false;
+    announceGain({.gained = phrase("YOU MUST BE IN LOVE!")});
+}
+
 void oDamsel::kiss() {
     status = KISS;
     picture = inHerLook(sDamselKissL, sPKissL);

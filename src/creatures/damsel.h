@@ -20,6 +20,7 @@ public:
     void draw() override;
     void animationEnd() override;
 
+    void becomeOwned() override;
     void takeBlow(MeleeHit& blow);
     void kiss();
 

@@ -159,8 +159,7 @@ void oMagmaMan::touchBomb(oBomb& bomb) {
     if (bomb.picture != sBombArmed) bomb.lightShortFuse(rand(8, 12));
     bomb.xVel = rand(2, 4) * sign(facingToward(x, bomb.x));
     if (bomb.y < y) bomb.yVel = -rand(2, 4);
-    // Not letGo: the item that the bomb stood in for is still the player's.
-    if (auto* player = thePlayer(); player && player->holdItem == &bomb) player->holdItem = nullptr;
+    bomb.leaveHand();
 }
 
 }  // namespace umberlok
