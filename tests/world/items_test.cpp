@@ -1,6 +1,7 @@
+#include "pictures/items.h"
+
 #include "creatures/cave/ghost.h"
 #include "creatures/shop/shopkeeper.h"
-#include "pictures/items.h"
 #include "support/scene.h"
 #include "world/items/arrow.h"
 #include "world/items/ball_and_chain.h"
@@ -50,7 +51,8 @@ Thing& launch(double x, double y, double xVel, double yVel) {
 TEST(Items, EveryKindComesToRestOnTheFloor) {
     Scene scene{HALL};
     for (const KindInfo* kind : allKinds()) {
-        if (!kind->isA(kindOf<Equipment>()) && !kind->isA(kindOf<Weapon>()) && !kind->isA(kindOf<oTreasure>())) continue;
+        if (!kind->isA(kindOf<Equipment>()) && !kind->isA(kindOf<Weapon>()) && !kind->isA(kindOf<oTreasure>()))
+            continue;
         if (!kind->make) continue;
         SCOPED_TRACE(kind->name);
         auto& thing = *spawn(*kind, 100, 30).as<Body>();
@@ -133,10 +135,10 @@ TEST(Breakables, BreakOnlyWhenTheyHitHardEnough) {
         Point at, speed;
         bool breaks;
     } cases[] = {
-        {kindOf<oJar>(), {154, 58}, {3, 0}, false},    {kindOf<oJar>(), {154, 58}, {4, 0}, true},
-        {kindOf<oSkull>(), {154, 60}, {2, 0}, false},  {kindOf<oSkull>(), {154, 60}, {3, 0}, true},
-        {kindOf<oJar>(), {100, 23}, {0, -2}, false},   {kindOf<oSkull>(), {100, 21}, {0, -2}, true},
-        {kindOf<oJar>(), {100, 57}, {0, 2}, false},    {kindOf<oJar>(), {100, 57}, {0, 3}, true},
+        {kindOf<oJar>(), {154, 58}, {3, 0}, false},   {kindOf<oJar>(), {154, 58}, {4, 0}, true},
+        {kindOf<oSkull>(), {154, 60}, {2, 0}, false}, {kindOf<oSkull>(), {154, 60}, {3, 0}, true},
+        {kindOf<oJar>(), {100, 23}, {0, -2}, false},  {kindOf<oSkull>(), {100, 21}, {0, -2}, true},
+        {kindOf<oJar>(), {100, 57}, {0, 2}, false},   {kindOf<oJar>(), {100, 57}, {0, 3}, true},
     };
     for (const auto& one : cases) {
         Scene scene{HALL};
@@ -144,7 +146,8 @@ TEST(Breakables, BreakOnlyWhenTheyHitHardEnough) {
         thing.xVel = one.speed.x;
         thing.yVel = one.speed.y;
         scene.run(2);
-        EXPECT_EQ(scene.timesHeard(sndBreak), one.breaks) << one.kind.name << " at " << one.speed.x << ", " << one.speed.y;
+        EXPECT_EQ(scene.timesHeard(sndBreak), one.breaks)
+            << one.kind.name << " at " << one.speed.x << ", " << one.speed.y;
     }
 }
 

@@ -165,7 +165,7 @@ TEST(Rope, BurnsAwayFromTheLavaUpward) {
     scene.run(15);
     EXPECT_TRUE(findAt<oRope>(24, 8));
     scene.run(100);
-    EXPECT_FALSE(findIn<oRope>(24, 0, 24, 47));
+    EXPECT_FALSE(exists<oRope>());
     EXPECT_FALSE(exists<oRopeBurn>());
 }
 

@@ -81,13 +81,11 @@ void oRope::step() {
     destroy();
 }
 
+// It burns before it climbs, or the last piece left in the lava would feed new fires for ever.
 void oRopeBurn::step() {
+    if (findAt<oRope>(x, y)) nearest<oRope>(x, y)->burnTimer = true;
     --y;
-    if (solidAt(x, y) || !findIn<oRope>(x - 1, y - SEGMENT_LENGTH, x + 1, y + SEGMENT_LENGTH)) {
-        destroy();
-    } else if (findAt<oRope>(x, y)) {
-        nearest<oRope>(x, y)->burnTimer = true;
-    }
+    if (solidAt(x, y) || !findIn<oRope>(x - 1, y - SEGMENT_LENGTH, x + 1, y + SEGMENT_LENGTH)) destroy();
 }
 
 }  // namespace umberlok
