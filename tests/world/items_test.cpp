@@ -209,6 +209,12 @@ TEST(Goods, ThatLeaveTheShopAreStolenAndFreeTheRest) {
     scene.run(2);
     EXPECT_GT(global.thiefLevel, 0);
     EXPECT_EQ(onShelf.cost, 0);
+    EXPECT_EQ(global.itemsStolen, 1);
+
+    // With nobody minding the shop, whatever still has a price counts as stolen, and only once.
+    spawn<oPistol>(100, 60);
+    destroyAll<oShopkeeper>();
+    scene.run(3);
     EXPECT_EQ(global.itemsStolen, 2);
 }
 

@@ -9,7 +9,6 @@
 #include "frontend/scenes/title.h"
 #include "pictures/player.h"
 #include "world/doors.h"
-#include "world/effects/popups.h"
 #include "world/items/idol.h"
 #include "world/items/rope.h"
 
@@ -62,10 +61,7 @@ void walkInto(oPlayer1& player, const Instance& door) {
 int cashIn(const oPlayer1& player, oGoldIdol& idol) {
     countInRealLevel(global.idolsConverted);
     ++(idol.is<oCrystalSkull>() ? global.skulls : global.idols);
-    playSound(sndCoin);
-    spawn<oBigCollect>(player.x, player.y - 8);
-    idol.destroy();
-    return idol.value * (global.levelType + 1);
+    return idol.cashIn(player);
 }
 
 // A light main item goes along to the next level, and an unused bomb or rope back into the bag.

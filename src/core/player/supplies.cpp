@@ -33,7 +33,6 @@ void swapFor(oPlayer1& player, oItem& supply) {
 void throwUp(const oPlayer1& player, oRopeThrow& rope) {
     rope.armed = true;
     rope.x = rope.px = player.x;
-    rope.py = player.y;
     rope.xVel = 0;
     rope.yVel = -12;
 }

@@ -17,7 +17,6 @@ constexpr double RUNNING_SPEED = 6;
 constexpr int FRAMES_TO_TURN = 2;  // so that a tap turns the character on the spot
 constexpr int FRAMES_TO_RUN = 10;
 constexpr int maxSlope = 4;
-constexpr double CHAIN_LENGTH = 24;
 
 constexpr double frictionRunningX = 0.6;
 constexpr double frictionRunningFastX = 0.98;
@@ -132,12 +131,12 @@ void oCharacter::accelerate() {
 
 void oCharacter::tugAtBallAndChain() {
     const oBall* ball = first<oBall>();
-    if (!ball || distanceBetween(*this, *ball) < CHAIN_LENGTH) return;
+    if (!ball || distanceBetween(*this, *ball) < oBall::CHAIN_LENGTH) return;
     const double across = ball->x - x;
     const double down = ball->y - y;
-    if (xVel * across < 0 && std::abs(across) > CHAIN_LENGTH) xVel = 0;
-    if (yVel < 0 && down > CHAIN_LENGTH) yVel = 0;
-    if (yVel <= 0 || down >= -CHAIN_LENGTH) return;
+    if (xVel * across < 0 && std::abs(across) > oBall::CHAIN_LENGTH) xVel = 0;
+    if (yVel < 0 && down > oBall::CHAIN_LENGTH) yVel = 0;
+    if (yVel <= 0 || down >= -oBall::CHAIN_LENGTH) return;
 
     // Dangling from the ball, the character swings in under it.
     const Facing inward = facingToward(x, ball->x);

@@ -66,12 +66,8 @@ void oChest::create() {
     makeBulky(*this, "Chest");
 }
 
-bool oChest::isShut() const {
-    return picture == sChest;
-}
-
 void oChest::open() {
-    if (!isShut()) return;
+    if (picture == sChestOpen) return;
     picture = sChestOpen;
     countInRealLevel(global.totalChests);
 

@@ -10,7 +10,6 @@ class oChest : public oItem {
 public:
     void create() override;
 
-    bool isShut() const;
     void open();  // does nothing the second time
 };
 

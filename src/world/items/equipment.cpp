@@ -127,12 +127,6 @@ void Equipment::create() {
     describeAs(rowFor(*this, EQUIPMENT).listing);
 }
 
-void Equipment::step() {
-    oItem::step();
-    // It can lose its price while it is in the hand: as it crosses the threshold, or when the keeper turns hostile.
-    if (held && cost <= 0) grant();
-}
-
 void Equipment::grant() {
     const Row& row = rowFor(*this, EQUIPMENT);
     row.takeEffect();

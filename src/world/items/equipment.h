@@ -9,7 +9,6 @@ namespace umberlok {
 class Equipment : public oItem {
 public:
     void create() override;
-    void step() override;
 
     void becomeOwned() override { grant(); }
     void grant();  // takes effect, says so and is gone

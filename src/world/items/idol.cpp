@@ -31,7 +31,7 @@ void oGoldIdol::step() {
     if (liesBeforeBuyer()) {
         ++global.idols;
         showMessage(tr("PLEASURE DOING BUSINESS!"), "", 100);
-        cashIn(x, y);
+        collectMoney(cashIn(*this));
     }
     // Knocked off its pedestal it counts as grabbed, and the trap is never sprung.
     if (trigger && !colBot) {
@@ -40,11 +40,11 @@ void oGoldIdol::step() {
     }
 }
 
-void oGoldIdol::cashIn(double atX, double atY) {
-    collectMoney(value * (global.levelType + 1));
+int oGoldIdol::cashIn(const Instance& place) {
     playSound(sndCoin);
-    spawn<oBigCollect>(atX, atY - 8);
+    spawn<oBigCollect>(place.x, place.y - 8);
     destroy();
+    return value * (global.levelType + 1);
 }
 
 bool oGoldIdol::liesBeforeBuyer() const {

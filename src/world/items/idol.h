@@ -10,8 +10,8 @@ public:
     void create() override;
     void step() override;
 
-    // Turns it into money, with a sparkle above a point.
-    void cashIn(double atX, double atY);
+    // Vanishes with a sparkle above a place, and tells what it fetched.
+    [[nodiscard]] int cashIn(const Instance& place);
 
 private:
     double heightInHand(bool ducking) const override { return ducking ? 2 : 0; }

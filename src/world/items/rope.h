@@ -19,7 +19,6 @@ public:
 
     bool falling = false;  // unrolling
     double px = 0;         // where the thrower stood
-    double py = 0;
 
 private:
     bool isAwake() const override { return true; }
