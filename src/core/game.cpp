@@ -41,10 +41,7 @@ void hurryAlong(const oPlayer1& player) {
         level->musicFade = true;
         showMessage(tr("A CHILL RUNS UP YOUR SPINE..."), tr("LET'S GET OUT OF HERE!"), 200);
     }
-    if (global.xtime > GHOST_TIME && !global.ghostExists) {
-        summonGhost();
-        global.ghostExists = true;
-    }
+    if (global.xtime > GHOST_TIME) summonGhost();
 }
 
 // A jump by touch starts twice as hard, since a finger on glass seldom holds on for the full height.

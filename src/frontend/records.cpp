@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
 
 #include "core/common.h"
+#include "core/player/loot.h"
 #include "engine/ini.h"
 #include "frontend/scenes/challenges.h"
 
@@ -90,7 +90,7 @@ Records readRecords() {
 }
 
 void scrUpdateHighscores(RunEnd end) {
-    global.money += std::exchange(global.collect, 0);
+    bankCollectedMoney();  // or the record would fall short of the score shown
     if (!global.keepScore) return;
 
     Records records = readRecords();

@@ -167,15 +167,11 @@ void dressBranch(oTreeBranch& branch) {
     }
 }
 
-bool isSurface(const oWater& cell) {
-    return cell.picture == sWaterTop || cell.picture == sLavaTop;
-}
-
 void scrCheckWaterTop(const oWater& cell) {
     for (const int step : {-CELL, CELL}) {
         auto* next = findMeeting<oWater>(cell, cell.x + step, cell.y);
         if (!next || isSurface(*next)) continue;
-        next->picture = next->is<oLava>() ? sLavaTop : sWaterTop;
+        showSurface(*next);
         scrCheckWaterTop(*next);
     }
 }

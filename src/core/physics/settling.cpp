@@ -2,7 +2,6 @@
 
 #include "core/common.h"
 #include "core/physics/solid.h"
-#include "pictures/terrain.h"
 #include "world/terrain/liquids.h"
 
 namespace umberlok {
@@ -15,17 +14,15 @@ bool isOpen(double x, double y) {
     return !findAt<oWater>(x, y) && !solidAt(x, y);
 }
 
-bool isSurface(double x, double y) {
+bool isSurfaceAt(double x, double y) {
     const oWater* cell = findAt<oWater>(x, y);
-    return cell && (cell->picture == sWaterTop || cell->picture == sLavaTop);
+    return cell && isSurface(*cell);
 }
 
 void settle(oWater& cell) {
     const double x = cell.x;
     const double y = cell.y;
-    if (isOpen(x, y - CELL) || isSurface(x - CELL, y) || isSurface(x + CELL, y)) {
-        cell.picture = cell.is<oLava>() ? sLavaTop : sWaterTop;
-    }
+    if (isOpen(x, y - CELL) || isSurfaceAt(x - CELL, y) || isSurfaceAt(x + CELL, y)) showSurface(cell);
     if (isOpen(x - CELL, y) || isOpen(x + CELL, y) || isOpen(x, y + CELL)) {
         cell.destroy();
         ++global.waterCounter;

@@ -53,7 +53,6 @@ void closeChallenge() {
 void die(oPlayer1& player) {
     global.plife = 0;
     global.drawHUD = false;
-    bankCollectedMoney();  // or the record would fall short of the score shown
     closeChallenge();
     scrUpdateHighscores(isLevel() ? RunEnd::Death : RunEnd::Challenge);
     player.dead = true;

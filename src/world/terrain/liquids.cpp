@@ -49,6 +49,14 @@ void oLava::onDestroy() {
     if (oneIn(6)) spawn<oFlame>(x + 8, y + 8).yVel = 4;
 }
 
+bool isSurface(const oWater& cell) {
+    return cell.picture == sWaterTop || cell.picture == sLavaTop;
+}
+
+void showSurface(oWater& cell) {
+    cell.picture = cell.is<oLava>() ? sLavaTop : sWaterTop;
+}
+
 void splash(double x, double y) {
     spawn<oSplash>(x, y);
     playSound(sndSplash);

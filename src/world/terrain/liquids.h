@@ -31,6 +31,10 @@ public:
     void animationEnd() override { destroy(); }
 };
 
+// The top cell of a pool has a picture of its own.
+bool isSurface(const oWater& cell);
+void showSurface(oWater& cell);
+
 // The sight and the sound of something entering water.
 void splash(double x, double y);
 
