@@ -203,6 +203,7 @@ struct Options {
     bool toggleRun = false;
     bool graphicsHigh = true;
     bool downToRun = true;
+    int screenScale = 2;  // only the options panel looks at it
     int musicVol = 15;
     int soundVol = 15;
 };

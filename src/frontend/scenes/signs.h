@@ -4,20 +4,43 @@
 
 namespace umberlok {
 
-class oLevel5Sign : public Instance {};
+// A painted board that says where a door leads. loadLocalizedSprites paints it in the current language.
+class DoorSign : public Instance {};
 
-class oLevel9Sign : public Instance {};
+class oLevel5Sign : public DoorSign {};
+class oLevel9Sign : public DoorSign {};
+class oLevel13Sign : public DoorSign {};
+class oQuitSign : public DoorSign {};
+class oScoresSign : public DoorSign {};
+class oStartSign : public DoorSign {};
+class oTutorialSign : public DoorSign {};
+class oResetSign : public DoorSign {};
 
-class oLevel13Sign : public Instance {};
+// Points a new player to the door two cells below it.
+class oHintHand : public Instance {
+public:
+    void create() override { animationSpeed = 0.5; }
+    void draw() override;
+};
 
-class oQuitSign : public Instance {};
+// A blinking reminder of the pause menu, on the screen that the room opens with.
+class oPressStart : public Instance {
+public:
+    enum Alarm { BLINK };
 
-class oScoresSign : public Instance {};
+    void create() override;
+    void onAlarm(int which) override;
+    void draw() override;
 
-class oStartSign : public Instance {};
+private:
+    bool pressStartBlink = false;  // hidden
+    double anchorX = 0;
+};
 
-class oTutorialSign : public Instance {};
-
-class oResetSign : public Instance {};
+// A mask on the far wall, whose eyes smoulder.
+class oMascara : public Instance {
+public:
+    void create() override { animationSpeed = 0.2; }
+};
 
 }  // namespace umberlok

@@ -1,11 +1,47 @@
 #pragma once
 
-#include "engine/instance.h"
+#include "core/physics/body.h"
 
 namespace umberlok {
 
-class oTitle : public Instance {};
+// Runs the title room, two screens wide: the hall with the doors on the right, and the shortcut house on the left.
+class oTitle : public Instance {
+public:
+    enum Entry { FIRST_LAUNCH, FROM_SCORES, BY_THE_ROPE, FROM_TUTORIAL };  // the values of global.titleStart
+    enum Alarm { DROP_FLARE, CLIMB_DOWN };
 
-class oPDummy5 : public Instance {};
+    void create() override;
+    void roomStart() override;
+    void onAlarm(int which) override;
+    void step() override;
+    void draw() override;
+
+    bool fadeOut = false;  // the player has climbed out, and the credits are near
+
+private:
+    void admitPlayer();
+
+    int darkness = 0;  // frames since then
+};
+
+// The explorer sliding down the rope on a first launch, who becomes the player on landing.
+class oPDummy4 : public Body {
+public:
+    enum Alarm { CLIMBING_SOUND };
+
+    void create() override { animationSpeed = 0.6; }
+    void onAlarm(int which) override;
+    void step() override;
+
+private:
+    bool climbSndToggle = false;
+};
+
+// The player climbing out of the room, and so out of the game.
+class oPDummy5 : public Body {
+public:
+    void create() override;
+    void step() override;
+};
 
 }  // namespace umberlok

@@ -2,7 +2,7 @@
 
 #include "core/common.h"
 #include "creatures/impact.h"
-#include "frontend/scenes/challenges.h"
+#include "frontend/scenes/archery.h"
 #include "pictures/items.h"
 #include "world/effects/explosion.h"
 
