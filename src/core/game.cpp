@@ -145,10 +145,7 @@ void oGame::draw() {
 void oGame::drawScreen() {
     if (paused) menu.draw();
     scrDrawHUD();
-    if (global.mobileBuild) {
-        enableTouchInput();
-        drawTouchControls();
-    }
+    offerTouchControls();
     showMessages();
 }
 

@@ -28,7 +28,7 @@ const std::map<std::string_view, Picture> HELD_PICTURES{
     {"Web Cannon", sWebCannonR},
     {"Teleporter", sTeleporter},
     {"Shotgun", sShotgunRight},
-    {"Bow", sBowDisp},
+    {"Bow", sBowRight},
     {"Sceptre", sSceptreRight},
     {"Flare", sFlare},
     {"Key", sKeyRight},
@@ -69,8 +69,8 @@ void drawCompass() {
 
 void drawHeldItem(std::string_view type) {
     drawPicture(sHoldItemIcon, 0, MARGIN, SECOND_ROW);
-    const auto held = HELD_PICTURES.find(type);
-    if (held != HELD_PICTURES.end()) drawPicture(held->second, 0, MARGIN + CELL / 2.0, SECOND_ROW + CELL / 2.0);
+    const Picture held = type == "Bow" ? sBowDisp : pictureOfCarried(type);
+    if (held) drawPicture(held, 0, MARGIN + CELL / 2.0, SECOND_ROW + CELL / 2.0);
 }
 
 void drawBelongings(bool holdsBow) {
@@ -109,6 +109,11 @@ void scrDrawHUD() {
     drawBelongings(player->pickupItemType == "Bow");
     if (global.collect > 0)
         drawText("+" + std::to_string(global.collect), TextSize::Small, YELLOW, MONEY_X, SECOND_ROW);
+}
+
+Picture pictureOfCarried(std::string_view type) {
+    const auto found = HELD_PICTURES.find(type);
+    return found == HELD_PICTURES.end() ? Picture{} : found->second;
 }
 
 }  // namespace umberlok

@@ -21,4 +21,8 @@ void drawTextHCentered(std::string_view text, TextSize size, Colour colour, doub
     drawText(text, size, colour, centredX(text, size) + offsetX, y);
 }
 
+std::string formatClock(int seconds) {
+    return std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60);
+}
+
 }  // namespace umberlok

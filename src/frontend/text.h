@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/colour.h"
@@ -18,5 +19,8 @@ void drawText(std::string_view text, TextSize size, Colour colour, double x, dou
 
 // In the middle of the screen. The offset is where the screen's left edge lies in the coordinates being drawn in.
 void drawTextHCentered(std::string_view text, TextSize size, Colour colour, double offsetX, double y);
+
+// As minutes and seconds: 10:05.
+std::string formatClock(int seconds);
 
 }  // namespace umberlok

@@ -89,4 +89,8 @@ void oGamepad::onPad(const PadEvent& event) {
     if (runtime().frameCount() == 1) debugLog("Gamepad connected: " + input().padDescription(event.slot));
 }
 
+void forgetPadPress() {
+    if (global.gamepad) global.gamepad->attackPressed = global.gamepad->startPressed = false;
+}
+
 }  // namespace umberlok

@@ -41,4 +41,7 @@ bool padHolds(int code);
 // Whether the left stick is pushed the way of a d-pad button.
 bool stickPoints(int direction);
 
+// Keeps a press of attack or start that leaves a room from acting again.
+void forgetPadPress();
+
 }  // namespace umberlok

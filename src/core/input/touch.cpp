@@ -69,4 +69,10 @@ void drawTouchControls() {
     drawPicture(game && !game->paused ? overlay.sideInPlay : overlay.sideAtRest, 0, global.display_w - KEY, 0);
 }
 
+void offerTouchControls() {
+    if (!global.mobileBuild) return;
+    enableTouchInput();
+    drawTouchControls();
+}
+
 }  // namespace umberlok

@@ -61,7 +61,7 @@ void die(oPlayer1& player) {
 
 void endRun() {
     if (isRealLevel()) ++global.levelDeaths.at(global.currLevel - 1);
-    if (global.gamepad) global.gamepad->attackPressed = global.gamepad->startPressed = false;
+    forgetPadPress();
     global.prevCustomLevel.clear();
     scrClearGlobals();
     if (!global.testLevel.empty()) {

@@ -43,7 +43,7 @@ void landHard(oPlayer1& player) {
     player.bounced = true;
     player.yVel = -3;
     player.fallTimer = 0;
-    for (const int side : {-1, 1}) spawn<oPoof>(player.x + 4 * side, player.y + 6).xVel = 0.4 * side;
+    kickUpDust(player.x, player.y + 6);
     playSound(sndThud);
 }
 

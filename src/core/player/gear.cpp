@@ -3,6 +3,7 @@
 #include "core/common.h"
 #include "core/player/look.h"
 #include "core/player/player.h"
+#include "frontend/scenes/doubles.h"
 #include "frontend/scenes/transition.h"
 #include "pictures/player.h"
 #include "world/items/item.h"

@@ -24,7 +24,7 @@ std::optional<int> finishedRoll() {
 }
 
 void puffUnder(const oItem& prize) {
-    for (const int side : {-1, 1}) spawn<oPoof>(prize.x + 4 * side, prize.y + 6).xVel = 0.4 * side;
+    kickUpDust(prize.x, prize.y + 6);
 }
 
 void handOver(oItem& prize, const oPlayer1& winner) {

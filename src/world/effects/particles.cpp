@@ -238,4 +238,8 @@ void leaveTrail(const Instance& source, const KindInfo& trail) {
     if (query::count(trail) < MOST_TRAIL_PUFFS) spawn(trail, source.x, source.y);
 }
 
+void kickUpDust(double x, double y) {
+    for (const int side : {-1, 1}) spawn<oPoof>(x + 4 * side, y).xVel = 0.4 * side;
+}
+
 }  // namespace umberlok

@@ -132,6 +132,9 @@ public:
     void create() override { animationSpeed = 0.4; }
 };
 
+// Two puffs of dust, which drift apart from where something has landed.
+void kickUpDust(double x, double y);
+
 class oSmokePuff : public Wisp {
 public:
     void create() override;

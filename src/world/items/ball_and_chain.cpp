@@ -5,11 +5,6 @@
 #include "pictures/items.h"
 
 namespace umberlok {
-namespace {
-
-constexpr int LINKS = 4;
-
-}  // namespace
 
 DEFINE_KIND(oBall, oItem).picture(sBall);
 DEFINE_KIND(oChain, oDrawnSprite).picture(sChain).depth(Depth::BEHIND_PLAYER);
@@ -64,14 +59,18 @@ void oChain::step() {
     if (!ball) {
         destroy();
     } else if (const oPlayer1* player = thePlayer()) {
-        x = ball->x + (player->x - ball->x) * linkVal / LINKS;
-        y = ball->y + (player->y - ball->y) * linkVal / LINKS;
+        hangBetween(*ball, {player->x, player->y});
     }
+}
+
+void oChain::hangBetween(const Instance& ball, Point ankle) {
+    x = ball.x + (ankle.x - ball.x) * linkVal / LINKS;
+    y = ball.y + (ankle.y - ball.y) * linkVal / LINKS;
 }
 
 void fastenBallAndChain(double x, double y) {
     spawn<oBall>(x, y);
-    for (int link = 1; link <= LINKS; ++link) spawn<oChain>(x, y).linkVal = link;
+    for (int link = 1; link <= oChain::LINKS; ++link) spawn<oChain>(x, y).linkVal = link;
 }
 
 }  // namespace umberlok

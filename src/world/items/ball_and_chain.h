@@ -22,10 +22,15 @@ private:
 // One of the links between the ball and the player.
 class oChain : public oDrawnSprite {
 public:
+    static constexpr int LINKS = 4;
+
     void create() override;
     void step() override;
 
     int linkVal = 2;  // its place, counted from the ball
+
+protected:
+    void hangBetween(const Instance& ball, Point ankle);
 };
 
 void fastenBallAndChain(double x, double y);
