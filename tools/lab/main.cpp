@@ -37,7 +37,8 @@ void addRun(CLI::App& app) {
     CLI::App* command = app.add_subcommand("run", "Play the game without a window, and print its state as JSON");
     CLI::App* place = command->add_option_group("Where")->require_option(1);
     place->add_option("--room", options.room, "Start in this room");
-    place->add_option("--level", options.level, "Start a new run on this level")->check(CLI::Range(1, 16));
+    place->add_option("--level", options.level, "Start a new run on this level; 0 is the tutorial")
+        ->check(CLI::Range(0, 16));
     command->add_option("--seed", options.seed)->capture_default_str();
     command->add_option("--keys", options.keys, "A key script: see docs/LAB.md");
     command->add_option("--frames", options.frames, "How many to play: by default the whole script, or one")
