@@ -3,15 +3,10 @@
 #include "core/common.h"
 #include "core/input/buttons.h"
 #include "core/input/gamepad.h"
-#include "core/input/touch.h"
 
 namespace umberlok {
 
 DEFINE_KIND(Cutscene, Instance).depth(Depth::OVERLAY);
-
-void Cutscene::drawScreen() {
-    offerTouchControls();
-}
 
 bool Cutscene::skipPressed() {
     return input().keyPressed(global.keyEnter) || input().keyPressed(global.keyEscape) || checkAttackPressed() ||

@@ -8,9 +8,6 @@ namespace umberlok {
 
 // The controller of a room that the player only watches, and can hurry along.
 class Cutscene : public Instance {
-public:
-    void drawScreen() override;
-
 protected:
     static bool skipPressed();
     static void leaveFor(RoomId destination);  // the press that asked for it does not act again there

@@ -1,6 +1,7 @@
 #include "frontend/scenes/final_score.h"
 
 #include "core/common.h"
+#include "core/input/touch.h"
 #include "frontend/scenes/doubles.h"
 #include "frontend/text.h"
 #include "pictures/player.h"
@@ -80,6 +81,10 @@ void FinalScore::showFinalScore() const {
     if (drawStatus >= SAVES) writeRow(tr("SAVES:  "), std::to_string(global.damsels), 112);
     fade.draw();
     if (drawStatus == EPITAPH) writeCentred(tr("YOU SHALL BE REMEMBERED AS A HERO."), TextSize::Small, WHITE, 116);
+}
+
+void FinalScore::drawScreen() {
+    offerTouchControls();
 }
 
 void oEnd3::cue() {

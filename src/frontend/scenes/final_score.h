@@ -14,6 +14,7 @@ public:
     void onAlarm(int which) override;
     void step() override;
     void draw() override { showFinalScore(); }
+    void drawScreen() override;
 
     void startScore();
 

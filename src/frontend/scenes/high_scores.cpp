@@ -96,10 +96,6 @@ void writeFigure(const std::string& label, int figure, double y) {
     writeLine(label + std::to_string(figure), y);
 }
 
-std::string minutesAndSeconds(int seconds) {
-    return std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60);
-}
-
 void warnOfReset() {
     const auto* button = first<oButtonHighscore>();
     const auto* block = nearest<oPushBlock>(160, 240);
@@ -171,7 +167,7 @@ void oHighscores::drawRecords() const {
     writeFigure(tr("MONEY:  "), records.money, 48);
     writeFigure(tr("KILLS:  "), records.kills, 64);
     writeFigure(tr("SAVES:  "), records.saves, 80);
-    if (records.wins > 0) writeLine(tr("TIME:  ") + minutesAndSeconds(records.time), 96);
+    if (records.wins > 0) writeLine(tr("TIME:  ") + formatClock(records.time), 96);
 
     writeHeading(tr("STATISTICS"), 114);
     writeFigure(tr("PLAYS:  "), records.plays, 128);

@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "core/input/buttons.h"
+#include "core/input/touch.h"
 #include "core/player/gear.h"
 #include "core/session.h"
 #include "frontend/scenes/doubles.h"
@@ -145,6 +146,10 @@ void oTransition::draw() {
     write(tr("KILLS = "), LABEL_X, KILLS_Y);
     write(tr("MONEY = "), LABEL_X, MONEY_Y);
     drawResults();
+}
+
+void oTransition::drawScreen() {
+    offerTouchControls();
 }
 
 void oTransition::drawResults() const {

@@ -16,6 +16,7 @@ public:
     void onAlarm(int which) override;
     void step() override;
     void draw() override;
+    void drawScreen() override;
 
 private:
     void countOne();
