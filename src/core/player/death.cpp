@@ -15,8 +15,6 @@
 namespace umberlok {
 namespace {
 
-constexpr int BEST_CHALLENGE_SCORE = 99;
-
 Point placeOfRevival() {
     if (const auto* moai = first<oMoai>()) return {moai->x + 24, moai->y + 24};
     if (isRoom(rOlmec)) return {24, 552};
@@ -47,7 +45,7 @@ void closeChallenge() {
         global.mini2 = moon->baskets;
         moon->stopClock();
     }
-    for (int* score : {&global.mini1, &global.mini2, &global.mini3}) *score = std::min(*score, BEST_CHALLENGE_SCORE);
+    for (int* score : {&global.mini1, &global.mini2, &global.mini3}) *score = std::min(*score, Challenge::BEST_SCORE);
 }
 
 void die(oPlayer1& player) {

@@ -8,8 +8,10 @@ namespace umberlok {
 
 // The controller of a room that the player only watches, and can hurry along.
 class Cutscene : public Instance {
-protected:
+public:
     static bool skipPressed();
+
+protected:
     static void leaveFor(RoomId destination);  // the press that asked for it does not act again there
 };
 

@@ -101,7 +101,7 @@ void oJoyConfig::step() {
     joy = code != 0;
     if (isDone() || (!pressed && !input().keyPressed(Key::Escape))) return;
     if (pressed) binding() = code;
-    if (global.gamepad) global.gamepad->attackPressed = global.gamepad->startPressed = false;
+    forgetPadPress();
     askNext();
 }
 

@@ -3,11 +3,11 @@
 #include <span>
 
 #include "core/common.h"
-#include "core/input/buttons.h"
 #include "core/input/gamepad.h"
 #include "core/player/look.h"
 #include "core/player/player.h"
 #include "frontend/records.h"
+#include "frontend/scenes/cutscene.h"
 #include "frontend/scenes/signs.h"
 #include "frontend/scenes/trophies.h"
 #include "frontend/scenes/tunnel_man.h"
@@ -106,11 +106,9 @@ void placePlayer(double x, Facing facing) {
 
 // After the menu has been used, the next entry is by the rope.
 void noteMenuKeys() {
-    const bool pressed = input().keyPressed(global.keyEnter) || input().keyPressed(global.keyEscape) ||
-                         checkAttackPressed() || checkStartPressed();
-    if (!pressed) return;
+    if (!Cutscene::skipPressed()) return;
     global.titleStart = oTitle::BY_THE_ROPE;
-    if (global.gamepad) global.gamepad->attackPressed = global.gamepad->startPressed = false;
+    forgetPadPress();
 }
 
 void slideViewToward(const oPlayer1& player) {
