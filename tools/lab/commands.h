@@ -7,6 +7,10 @@
 
 // The lab's commands, one file each. main.cpp fills in their options. They report a failure by throwing.
 
+namespace umberlok {
+class Session;
+}
+
 namespace umberlok::lab {
 
 void list(const std::string& subject);
@@ -24,6 +28,7 @@ void sheet(const SheetOptions& options);
 struct RunOptions {
     std::string room;
     int level = 0;
+    std::string with;
     std::uint64_t seed = 1;
     std::string keys;
     std::optional<int> frames;
@@ -35,5 +40,16 @@ struct RunOptions {
     bool phone = false;
 };
 void run(const RunOptions& options);
+
+struct LevelsOptions {
+    int level = 1;
+    std::string seeds;
+    std::string with;
+    bool instances = false;
+};
+void levels(const LevelsOptions& options);
+
+// As `run` and `levels` both do, so that a seed gives the same level in each. The feature may be empty.
+void startLevel(Session& session, int level, const std::string& feature);
 
 }  // namespace umberlok::lab

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "lab/commands.h"
+#include "levelgen/features.h"
 
 namespace umberlok::lab {
 namespace {
@@ -32,13 +33,30 @@ void addSheet(CLI::App& app) {
     command->callback([] { sheet(options); });
 }
 
+CLI::Option* addFeatureOption(CLI::App& command, std::string& feature) {
+    std::vector<std::string> names;
+    for (const LevelFeature& known : levelFeatures()) names.emplace_back(known.name);
+    return command.add_option("--with", feature, "Force a special level")->check(CLI::IsMember(names));
+}
+
+void addLevels(CLI::App& app) {
+    static LevelsOptions options;
+    CLI::App* command = app.add_subcommand("levels", "Generate levels, and describe each in a line of JSON");
+    command->add_option("--level", options.level)->required()->check(CLI::Range(1, 16));
+    command->add_option("--seeds", options.seeds, "One, or a range such as 1-100")->required();
+    addFeatureOption(*command, options.with);
+    command->add_flag("--instances", options.instances, "List every instance too");
+    command->callback([] { levels(options); });
+}
+
 void addRun(CLI::App& app) {
     static RunOptions options;
     CLI::App* command = app.add_subcommand("run", "Play the game without a window, and print its state as JSON");
     CLI::App* place = command->add_option_group("Where")->require_option(1);
-    place->add_option("--room", options.room, "Start in this room");
+    CLI::Option* room = place->add_option("--room", options.room, "Start in this room");
     place->add_option("--level", options.level, "Start a new run on this level; 0 is the tutorial")
         ->check(CLI::Range(0, 16));
+    addFeatureOption(*command, options.with)->excludes(room);
     command->add_option("--seed", options.seed)->capture_default_str();
     command->add_option("--keys", options.keys, "A key script: see docs/LAB.md");
     command->add_option("--frames", options.frames, "How many to play: by default the whole script, or one")
@@ -59,7 +77,7 @@ int main(int argc, char** argv) {
     using namespace umberlok::lab;
     CLI::App app("The developers' window on Umberlok. See docs/LAB.md.");
     app.require_subcommand(1);
-    for (const auto add : {addList, addExport, addSheet, addRun}) add(app);
+    for (const auto add : {addList, addExport, addSheet, addRun, addLevels}) add(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

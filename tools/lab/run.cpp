@@ -39,7 +39,7 @@ void run(const RunOptions& options) {
     const ScratchFolder folder;
     Session session(factsOf(options), options.seed);
     if (options.room.empty()) {
-        session.startLevel(options.level);
+        startLevel(session, options.level, options.with);
     } else {
         session.enterRoom(RoomId{options.room});
     }
