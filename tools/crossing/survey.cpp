@@ -1,6 +1,9 @@
 #include "crossing/survey.h"
 
+#include <algorithm>
+
 #include "core/common.h"
+#include "crossing/reach.h"
 #include "crossing/search.h"
 #include "levelgen/grid.h"
 #include "world/doors.h"
@@ -32,6 +35,15 @@ std::vector<Spot> goals() {
     return spots;
 }
 
+char symbolOf(const Terrain& terrain, const Reach& reach, Spot spot) {
+    constexpr std::pair<Content, char> SYMBOLS[]{{PUSHABLE, 'P'}, {TRUNK, 'T'}, {SOLID, '#'}, {SPIKES, '^'},
+                                                 {LADDER, 'L'},   {LAVA, '~'},  {WATER, 'w'}, {PLATFORM, '-'}};
+    for (const auto& [content, symbol] : SYMBOLS) {
+        if (terrain.holds(spot, content)) return symbol;
+    }
+    return reach.includes(spot) ? '.' : ' ';
+}
+
 }  // namespace
 
 Passage surveyLevel() {
@@ -48,6 +60,22 @@ Passage surveyLevel() {
         passage = Passage::NeedsSupplies;
     }
     return passage;
+}
+
+std::string drawReach() {
+    const auto* entrance = firstExactly<oEntrance>();
+    if (!entrance) return "There is no entrance.\n";
+    const Terrain terrain = Terrain::ofCurrentRoom();
+    const Reach reach(terrain, spotAt(entrance->x, entrance->y));
+    const std::vector<Spot> wanted = goals();
+    std::string text;
+    for (Spot spot; !terrain.holds(spot, ABYSS); spot = {0, spot.y + 1}) {
+        for (; !terrain.holds(spot, ABYSS); ++spot.x) {
+            text += std::ranges::count(wanted, spot) > 0 ? 'X' : symbolOf(terrain, reach, spot);
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace umberlok::crossing

@@ -52,6 +52,7 @@ Json instances() {
 
 Json describeLevel(std::uint64_t seed) {
     const crossing::Passage passage = crossing::surveyLevel();
+    if (passage == crossing::Passage::Blocked) std::clog << "Seed " << seed << " is blocked:\n" << crossing::drawReach();
     return {{"seed", seed},
             {"roomPath", roomCodes()},
             {"features", featuresSet()},

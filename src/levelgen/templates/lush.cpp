@@ -110,8 +110,8 @@ const Sheet LUSH_LANDINGS{R"(
     1 vine drop          2 plunge pool        3 treetop            4 vine roof
     |          |         |          |         |          |         |          |
     |          |         |          |         |          |         |          |
-    |111    111|         |1        1|         | 11    11 |         |  11111   |
-    | L      L |         |11      11|         | L      L |         |1 V     11|
+    |111    111|         |11      11|         | 11    11 |         |  11111   |
+    | L      L |         |2        2|         | L      L |         |1 V     11|
     | L 1111 L |         |          |         | L      L |         |          |
     |          |         |  1wwww1  |         |          |         |          |
     |          |         | 11wwww11 |         |   1T 1   |         |          |
