@@ -27,5 +27,9 @@ state=$("$lab" run --level 1 --seed 3 --keys "$keys" --shot shot.png --map map.p
 [[ $("$lab" run --level 1 --seed 3 --keys "$keys") == "$state" ]]
 [[ $("$lab" run --level 1 --seed 4 --keys "$keys") != "$state" ]]
 
+[[ $("$lab" levels --level 6 --seeds 3-5 --with lake | grep -c '"lake".*"reachable":true') == 3 ]]
+[[ $("$lab" levels --level 1 --seeds 3 --instances) == '{"seed":3,'*'["oEntrance",'* ]]
+if "$lab" run --level 1 --with lake 2>/dev/null; then false; fi
+
 if "$lab" run --room rNowhere 2>complaint; then false; fi
 grep -q rNowhere complaint

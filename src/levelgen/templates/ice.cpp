@@ -74,9 +74,9 @@ const Sheet ICE_CORRIDORS{R"(
     6 the skerries       7 drifting floes     8 loose planks       9 thin ice
     |          |         |          |         |          |         |          |
     |    6     |         |          |         |          |         |    11    |
-    |          |         |  11  11  |         |11      11|         |   2112   |
+    |  2       |         |  11  11  |         |11      11|         |   2112   |
     | 11       |         |          |         |    11    |         |          |
-    |  2       |         |          |         |    22    |         | 11    11 |
+    |          |         |          |         |    22    |         | 11    11 |
     |          |         |F  F  F   |         |          |         |          |
     | 11       |         |          |         |          |         |          |
     | 21 11 111|         |         1|         |11 fff 111|         |1 1cccc1 1|
