@@ -9,9 +9,9 @@ namespace umberlok {
 struct LevelFeature {
     std::string_view name;
     const bool& isSet;  // on the current level
-    int firstLevel;  // of those that can have it
+    int firstLevel;     // of those that can have it
     int lastLevel;
-    void (*force)();    // prepares the run so that the next level has it, where its area and its path allow
+    void (*force)();  // prepares the run so that the next level has it, where its area and its path allow
 };
 
 std::span<const LevelFeature> levelFeatures();

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "world/doors.h"
 #include "crossing/search.h"
 #include "support/scene.h"
+#include "world/doors.h"
 #include "world/terrain/climbing.h"
 #include "world/terrain/trees.h"
 
@@ -72,8 +72,8 @@ bool attempt(Scene& scene, const Course& course, Gait gait, int ahead, Timing ti
         const bool leavesLedge = frame > caughtAt && frame < caughtAt + 12;
         const bool steers = frame >= 0 && frame < timing.steerFor;
         set(ahead, gait == Gait::Crawl ? caughtAt < 0 : steers || leavesLedge);
-        set(Key::Jump, leavesLedge || (frame >= timing.jumpAt && frame < timing.jumpAt + timing.jumpFor &&
-                                       frame != caughtAt));
+        set(Key::Jump,
+            leavesLedge || (frame >= timing.jumpAt && frame < timing.jumpAt + timing.jumpFor && frame != caughtAt));
         set(Key::Run, gait == Gait::Run);
         set(Key::Down, gait == Gait::Crawl && (caughtAt < 0 || frame < caughtAt + 3));
         scene.run();
@@ -95,7 +95,8 @@ bool canBeMade(const Move& move, Stance stance, int facing, int drop) {
     for (const int jumpFor : {12, 0, 1, 4}) {
         for (int jumpAt = -4; jumpAt <= (jumpFor > 0 ? 8 : -4); ++jumpAt) {
             for (int steerFor = 30; steerFor > 2; --steerFor) {
-                made += attempt(scene, course, move.gait, facing < 0 ? Key::Left : Key::Right, {jumpAt, jumpFor, steerFor});
+                made +=
+                    attempt(scene, course, move.gait, facing < 0 ? Key::Left : Key::Right, {jumpAt, jumpFor, steerFor});
                 if (made == ENOUGH) return true;
             }
         }
@@ -108,7 +109,8 @@ TEST(Moves, TheRealPlayerMakesEachOneInNoMoreRoomThanItsDrawing) {
         for (const Stance stance : {STANDING, CLIMBING, SWIMMING}) {
             if (!(move.stances & stance)) continue;
             EXPECT_TRUE(canBeMade(move, stance, 1, 0)) << move.name << ", from stance " << stance;
-            EXPECT_TRUE(canBeMade(move, stance, -1, move.fallAfter)) << move.name << ", and fall, from stance " << stance;
+            EXPECT_TRUE(canBeMade(move, stance, -1, move.fallAfter))
+                << move.name << ", and fall, from stance " << stance;
         }
     }
 }
@@ -229,8 +231,8 @@ TEST(Search, FindsNoWayPastWhatStopsThePlayerButByTheRightSupplies) {
         Supplies needed;
     };
     const Case cases[] = {
-        {"|#  #|\n|# E#|\n|# ##|\n|# ##|\n|#@##|\n|####|", {.ropes = 1}},                // a wall of three
-        {"|#####|\n|#@#E#|\n|#####|\n|#####|\n|#####|\n|#####|", {.bombs = 1}},          // a wall
+        {"|#  #|\n|# E#|\n|# ##|\n|# ##|\n|#@##|\n|####|", {.ropes = 1}},                    // a wall of three
+        {"|#####|\n|#@#E#|\n|#####|\n|#####|\n|#####|\n|#####|", {.bombs = 1}},              // a wall
         {"|@ |\n|# |\n|# |\n|# |\n|# |\n|# |\n|# |\n|# |\n|# |\n|#E|\n|##|", {.ropes = 1}},  // a fall of nine
     };
     for (const auto& [map, needed] : cases) {
@@ -244,8 +246,7 @@ TEST(Search, FindsNoWayPastWhatStopsThePlayerButByTheRightSupplies) {
 
 TEST(Search, BarsLavaTheVoidSpikesAndAJammedBlock) {
     for (const char* map : {"|        |\n|        |\n|@      E|\n|#~~~~~~#|\n|########|",
-                            "|        |\n|        |\n|@      E|\n|#      #|",
-                            "|#@ ###|\n|## ###|\n|##^ E#|\n|######|",
+                            "|        |\n|        |\n|@      E|\n|#      #|", "|#@ ###|\n|## ###|\n|##^ E#|\n|######|",
                             "|######|\n|#@PPE#|\n|######|"}) {
         Scene scene(map);
         EXPECT_FALSE(findWay(Terrain::ofCurrentRoom(), spotOf(scene.player()), spotOf(Game::only<oExit>()))) << map;

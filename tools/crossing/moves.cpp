@@ -76,6 +76,10 @@ std::span<const Move> moves() {
             | .....|
             |......|
             |@....*|)"},
+        {"run and jump up over a gap of 2", STANDING, Gait::Run, 0, R"(
+            | ...|
+            |...*|
+            |@..#|)"},
         {"run and jump up over a gap of 3", STANDING, Gait::Run, 0, R"(
             | ....|
             |....*|

@@ -52,7 +52,8 @@ Json instances() {
 
 Json describeLevel(std::uint64_t seed) {
     const crossing::Passage passage = crossing::surveyLevel();
-    if (passage == crossing::Passage::Blocked) std::clog << "Seed " << seed << " is blocked:\n" << crossing::drawReach();
+    if (passage == crossing::Passage::Blocked)
+        std::clog << "Seed " << seed << " is blocked:\n" << crossing::drawReach();
     return {{"seed", seed},
             {"roomPath", roomCodes()},
             {"features", featuresSet()},

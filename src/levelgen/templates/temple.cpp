@@ -67,7 +67,7 @@ const Sheet TEMPLE_CORRIDORS{R"(
     |          |         |1         |         |         1|         |          |
     |          |         |111       |         |       111|         |          |
     |11      11|         |   111  11|         |11  111   |         |11      11|
-    |    22    |         |    2     |         |     2    |         |   2112   |
+    |    22    |         |          |         |          |         |   2112   |
     |1111111111|         |1111111111|         |1111111111|         |1111111111|
 
     5 two pulpits        6 the underpass      7 the vestry         8 two storeys
