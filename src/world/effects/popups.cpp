@@ -1,5 +1,7 @@
 #include "world/effects/popups.h"
 
+#include <cmath>
+
 #include "core/common.h"
 #include "pictures/effects.h"
 #include "pictures/items.h"
@@ -7,6 +9,7 @@
 namespace umberlok {
 
 DEFINE_KIND(Popup, oDrawnSprite).depth(Depth::FRONT);
+DEFINE_KIND(oSmallCollect, Popup).picture(sSmallCollect);
 DEFINE_KIND(oBigCollect, Popup).picture(sBigCollect);
 DEFINE_KIND(oItemsGet, Popup).picture(sItemsGet);
 DEFINE_KIND(oHeart, Popup).picture(sHeartRising);
@@ -14,6 +17,12 @@ DEFINE_KIND(oHeart, Popup).picture(sHeartRising);
 void Popup::showFor(int frames, double speed) {
     alarm[0] = frames;
     risingSpeed = speed;
+}
+
+void oSmallCollect::create() {
+    showFor(30, 1);
+    y = std::ceil(y);
+    animationSpeed = 0.4;
 }
 
 void oBigCollect::create() {

@@ -17,6 +17,12 @@ private:
     double risingSpeed = 0;
 };
 
+// A small gain.
+class oSmallCollect : public Popup {
+public:
+    void create() override;
+};
+
 // An idol turned into money.
 class oBigCollect : public Popup {
 public:

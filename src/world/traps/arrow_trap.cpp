@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/common.h"
+#include "core/player/look.h"
 #include "core/player/player.h"
 #include "creatures/enemy.h"
-#include "pictures/player.h"
 #include "pictures/traps.h"
 #include "world/items/arrow.h"
 #include "world/terrain/digging.h"
@@ -24,9 +24,7 @@ bool isMoving(const Body& body) {
 
 // Swinging down over a ledge counts, though the player has no speed then.
 bool isMoving(const oPlayer1& player) {
-    const bool swings =
-        player.picture == sDuckToHangL || player.picture == sDamselDtHL || player.picture == sTunnelDtHL;
-    return player.isFasterThan(0) || (swings && player.frame > 6);
+    return player.isFasterThan(0) || (isPose(player.picture, &Look::lower) && player.frame > 6);
 }
 
 }  // namespace
@@ -45,6 +43,7 @@ DEFINE_KIND(oArrowTrapRightLit, oArrowTrapRight).picture(sArrowTrapRightLit);
 DEFINE_KIND(oArrowRepeaterL, oSolid).picture(sArrowRepeaterL);
 DEFINE_KIND(oArrowRepeaterR, oSolid).picture(sArrowRepeaterR);
 DEFINE_KIND(oTemp, oSolid).picture(sTemp);
+DEFINE_KIND(oEntranceCheck, Instance).picture(sArrowTrapTest).visible(false).meets(&oEntranceCheck::reach);
 DEFINE_KIND(oArrowTrapTest, Instance)
     .picture(sArrowTrapTest)
     .visible(false)
@@ -125,6 +124,15 @@ bool oTemp::seesPrey() const {
     const auto movesInLine = [&](const Body* body, double inset) { return isInLine(body, inset) && isMoving(*body); };
     return movesInLine(thePlayer(), 8) || movesInLine(nearest<oEnemy>(x, y), 0) ||
            isInLine(nearest<oMoveableSolid>(x, y), 0) || movesInLine(nearest<oItem>(x - CELL, y), 8);
+}
+
+void oEntranceCheck::step() {
+    x += CELL * sign(dir);
+}
+
+void oEntranceCheck::reach(oSolid& wall) {
+    if (wall.type == "Arrow Trap") wall.destroy();
+    destroy();
 }
 
 }  // namespace umberlok

@@ -98,4 +98,14 @@ private:
     bool fired = false;
 };
 
+// Runs unseen along a row to the first wall, and takes that away if it is an arrow trap.
+class oEntranceCheck : public Instance {
+public:
+    void step() override;
+    void leftRoom() override { destroy(); }
+    void reach(oSolid& wall);
+
+    Facing dir = LEFT;
+};
+
 }  // namespace umberlok
