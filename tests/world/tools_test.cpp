@@ -1,4 +1,4 @@
-// Bombs, ropes and the mattock: what the player reshapes a level with.
+// Bombs, ropes, the mattock and the guns: what the player reshapes a level with.
 
 #include "creatures/enemy.h"
 #include "pictures/creatures.h"
@@ -186,6 +186,40 @@ TEST(Mattock, DigsOneBlockASwingUntilItBreaks) {
     EXPECT_TRUE(exists<oMattockHead>());
     EXPECT_FALSE(scene.player().holdItem);
     EXPECT_EQ(scene.player().pickupItemType, "");
+}
+
+TEST(Guns, NeverHurtTheirShooter) {
+    for (const auto& [gun, report] :
+         {std::pair{"Pistol", sndShotgun}, {"Shotgun", sndShotgun}, {"Sceptre", sndPsychic}, {"Bow", sndArrowTrap}}) {
+        for (const int way : {Key::Left, Key::Right}) {
+            SCOPED_TRACE(gun + std::string(way == Key::Left ? " to the left" : " to the right"));
+            Scene scene{R"(
+                |#                            #|
+                |#                            #|
+                |#                            #|
+                |#             @              #|
+                |##############################|)"};
+            scene.player().scrHoldItem(gun);
+            global.arrows = 20;
+            const auto fire = [&scene] {
+                scene.hold(Key::Attack, 2);
+                scene.run(2);
+            };
+            // Standing, then running and jumping all the way up to the wall.
+            scene.tap(way);
+            fire();
+            scene.press(Key::Run);
+            scene.press(way);
+            for (int shot = 0; shot < 6; ++shot) {
+                scene.run(41);
+                if (shot % 2 == 1) scene.hold(Key::Jump, 3);
+                fire();
+            }
+            scene.run(30);
+            EXPECT_EQ(scene.timesHeard(report), 7);
+            EXPECT_EQ(global.plife, 4);
+        }
+    }
 }
 
 }  // namespace umberlok

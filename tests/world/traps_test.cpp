@@ -78,6 +78,53 @@ TEST(ArrowTrap, BrokenUnfiredDropsItsArrowAndNeverShoots) {
     EXPECT_FALSE(exists<oArrowTrapTest>());
 }
 
+TEST(ArrowTrap, IsTakenAwayByAnEntranceCheckUnlessAWallComesFirst) {
+    Scene scene{HALL};
+    const Ref<oSolid> exposed = &spawn<oArrowTrapRight>(16, 32);
+    const Ref<oSolid> wall = &spawn<oBlock>(224, 32);
+    const Ref<oSolid> sheltered = &spawn<oArrowTrapLeft>(256, 32);
+    for (const Facing side : {LEFT, RIGHT}) spawn<oEntranceCheck>(128, 32).dir = side;
+    scene.run(10);
+    EXPECT_FALSE(exposed);
+    EXPECT_TRUE(wall && sheltered);
+    EXPECT_FALSE(exists<oEntranceCheck>());
+}
+
+TEST(ArrowRepeater, ShootsEveryFewSecondsWhileThePlayerLives) {
+    for (const auto& [kind, heading] : {std::pair{&kindOf<oArrowRepeaterL>(), -1}, {&kindOf<oArrowRepeaterR>(), 1}}) {
+        SCOPED_TRACE(kind->name);
+        Scene scene{HALL};
+        spawn(*kind, 128, 16);
+        for (int shot = 0; shot < 2; ++shot) {
+            scene.run(99);
+            ASSERT_FALSE(exists<oArrow>());
+            ASSERT_TRUE(scene.runUntil(exists<oArrow>, 102));
+            EXPECT_EQ(Game::only<oArrow>().xVel, 8 * heading);
+            destroyAll<oArrow>();
+        }
+        global.plife = 0;
+        EXPECT_FALSE(scene.runUntil(exists<oArrow>, 300));
+    }
+}
+
+TEST(ArrowTrap, WithoutASensorShootsOnceAtWhatMovesWithinEightCells) {
+    Scene scene{HALL};
+    scene.run(5);
+    spawn<oTemp>(256, 96);
+    scene.player().x = 100;
+    scene.hold(Key::Left, 3);
+    scene.run(20);
+    scene.player().x = 150;
+    scene.run(5);
+    ASSERT_FALSE(exists<oArrow>());
+
+    scene.press(Key::Right);
+    ASSERT_TRUE(scene.runUntil(exists<oArrow>, 3));
+    EXPECT_EQ(Game::only<oArrow>().xVel, -8);
+    scene.run(20);
+    EXPECT_EQ(scene.timesHeard(sndArrowTrap), 1);
+}
+
 TEST(SpearTrap, ThrustsLeftFirstAndCanKill) {
     Scene scene{HALL};
     spawn<oSpearTrapBottom>(144, 96);
