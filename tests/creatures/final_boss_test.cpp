@@ -71,6 +71,21 @@ TEST(FinalBoss, SinksByItsOwnSlamsAndOpensTheExit) {
     }
 }
 
+TEST(FinalBoss, CarriesARiderOnItsHeadHopAfterHop) {
+    Game game;
+    game.session.startLevel(16);
+    const auto& boss = game.only<oOlmec>();
+    oPlayer1& rider = game.player();
+    ASSERT_TRUE(game.runUntil([&] { return rider.active; }));
+    destroyAll<oEnemy>();
+    rider.x = boss.x + 32;
+    rider.y = boss.y - 8;
+    const int hopsBefore = game.timesHeard(sndBigJump);
+
+    EXPECT_FALSE(game.runUntil([&] { return rider.y != boss.y - 8; }, 900));
+    EXPECT_GE(game.timesHeard(sndBigJump) - hopsBefore, 5);
+}
+
 TEST(FinalBoss, HopsToAPlayerWhoStandsStillAndCrushesThem) {
     Game game;
     game.session.startLevel(16);

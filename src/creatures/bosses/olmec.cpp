@@ -37,8 +37,7 @@ void oOlmec::create() {
 void oOlmec::step() {
     oPlayer1* player = thePlayer();
     if (!player) return;
-    carry(*player);
-    fly();
+    flyWith(*player);
     if (findAt<oLava>(x + INSET, y + SIZE)) status = DROWNING;
     if (findAt<oLava>(x + INSET, y - 2)) {
         die();
@@ -49,11 +48,15 @@ void oOlmec::step() {
     workOutOfRock();
 }
 
-// With no regard for walls: this is how a rider gets crushed.
-void oOlmec::carry(oPlayer1& player) const {
-    if (!carryPlayer && !findIn<oPlayer1>(x - 1, y, x + SIZE + 2, y + SIZE - 2)) return;
-    player.x += xVel;
-    player.y += yVel;
+// A player who touches it goes along with no regard for walls, which is how a rider gets crushed. They go by the pixels
+// that it covers: by its speed they would sink into it a little with every hop.
+void oOlmec::flyWith(oPlayer1& player) {
+    const bool carries = carryPlayer || findIn<oPlayer1>(x - 1, y, x + SIZE + 2, y + SIZE - 2);
+    const Point from{x, y};
+    fly();
+    if (!carries) return;
+    player.x += x - from.x;
+    player.y += y - from.y;
 }
 
 void oOlmec::fly() {

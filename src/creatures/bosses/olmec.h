@@ -24,7 +24,7 @@ public:
 private:
     static constexpr double GRAVITY = 0.2;
 
-    void carry(oPlayer1& player) const;
+    void flyWith(oPlayer1& player);
     void fly();
     void die();
     void act(const oPlayer1& player);
