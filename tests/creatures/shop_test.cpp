@@ -29,14 +29,26 @@ public:
         run(2);
     }
 
+    void pickUp(oItem& item) {
+        item.x = player().x;
+        hold(Key::Down, 8);
+        hold({Key::Down, Key::Attack}, 1);
+        run(2);
+    }
+
     template <class Ware>
     Ware& pickUpStock() {
         auto& ware = spawn<Ware>(player().x, player().y);
         ware.forSale = true;
-        hold(Key::Down, 8);
-        hold({Key::Down, Key::Attack}, 1);
-        run(2);
+        pickUp(ware);
         return ware;
+    }
+
+    // To the right, and waits until it lies still.
+    void roll(oDice& die) {
+        pickUp(die);
+        tap(Key::Attack);
+        run(40);
     }
 
     oShopkeeper& keeper;
@@ -141,6 +153,31 @@ TEST(DiceHouse, SettlesABetByTheSumOfTheDice) {
         EXPECT_EQ(shop.player().bet, 0);
         EXPECT_FALSE(one.rolled);
     }
+}
+
+TEST(DiceHouse, CountsOneThrowOfEachDieAndTakesASecondForCheating) {
+    Shop shop{ShopStyle::Craps};
+    shop.player().x = 72;
+    auto& one = spawn<oDice>(140, 72);
+    auto& other = spawn<oDice>(160, 72);
+    global.money = 3000;
+    shop.roll(one);
+    EXPECT_FALSE(one.rolled) << "no bet stood";
+
+    shop.tap(Key::Pay);
+    shop.roll(one);
+    EXPECT_EQ(shop.player().bet, 1500);
+    shop.roll(other);
+    const int sum = one.value + other.value;
+    EXPECT_TRUE(shownMessage().starts_with("YOU ROLLED A " + (sum == 7 ? "SEVEN" : std::to_string(sum)) + "!"));
+    EXPECT_EQ(one.picture->name, "sDice" + std::to_string(one.value));
+    EXPECT_EQ(shop.player().bet, 0);
+    EXPECT_FALSE(shopsAreHostile());
+
+    shop.tap(Key::Pay);
+    shop.roll(one);
+    shop.roll(one);
+    EXPECT_TRUE(shop.keeper.angered);
 }
 
 TEST(KissingParlour, SellsAKissAndResentsTheWhip) {
