@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "core/player/player.h"
+#include "creatures/gait.h"
 #include "world/effects/particles.h"
 #include "world/items/idol.h"
 #include "world/items/melee.h"
@@ -9,8 +10,6 @@
 namespace umberlok {
 namespace {
 
-constexpr double REACH = 8;
-constexpr double HEAD_HEIGHT = 5;
 constexpr double CHARGING_SPEED = 3;
 
 }  // namespace
@@ -68,7 +67,7 @@ void Walker::beCrushed() {
 }
 
 void Walker::rest() {
-    if (colBot && (solidAt(x - 1, y) || solidAt(x + 16, y))) {
+    if (colBot && (hasWallBeside(*this, LEFT) || hasWallBeside(*this, RIGHT))) {
         yVel = -6;
         xVel = sign(facing);
         counter -= 10;

@@ -34,6 +34,9 @@ public:
     void takeBackHit(oWhipPre& hit) override;
 
 protected:
+    static constexpr double REACH = 8;  // of its touch, to either side of its middle
+    static constexpr double HEAD_HEIGHT = 5;
+
     virtual const Poses& poses() const = 0;
 
     // The parts of the step, in order.

@@ -142,7 +142,7 @@ void oUFOCrash::leftRoom() {
 }
 
 void oUFOCrash::blowUp() {
-    explode(x + 8, y + 8);
+    spawn<oExplosion>(x + 8, y + 8);
     destroy();
 }
 

@@ -137,7 +137,7 @@ void oPiranha::hunt() {
     }
     pursue({x + 4, y + 4}, {quarry->x + 8, quarry->y + 8});
     if (pointDistance(x + 4, y + 4, quarry->x + 8, quarry->y + 8) >= 4) return;
-    quarry->status = oShopkeeper::ATTACK;
+    quarry->status = Walker::ATTACK;
     if (!canBite) return;
     --quarry->hp;
     canBite = false;

@@ -143,8 +143,8 @@ void oManTrap::takeBlow(const MeleeHit& hit) {
 }
 
 void oManTrap::touchPlayer(oPlayer1& player) {
-    if (std::abs(player.x - (x + 8)) > 8) return;
-    if ((global.hasSpikeShoes || status == EATING) && !player.stunned && isStompedBy(player, 5)) {
+    if (std::abs(player.x - (x + 8)) > REACH) return;
+    if ((global.hasSpikeShoes || status == EATING) && !player.stunned && isStompedBy(player, HEAD_HEIGHT)) {
         beStomped(player);
     } else if (player.visible && player.invincible == 0 && isHungry()) {
         startEating(byLook(sManTrapEatL, sManTrapEatDamselL, sManTrapEatTunnelL), player.x > x + 8);

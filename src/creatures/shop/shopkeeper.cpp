@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "core/player/player.h"
+#include "creatures/gait.h"
 #include "frontend/scenes/challenges.h"
 #include "pictures/items.h"
 #include "pictures/player.h"
@@ -107,7 +108,7 @@ bool oShopkeeper::notices(const oPlayer1& player) const {
 void oShopkeeper::shuffle() {
     animationSpeed = 0.5;
     turnAtWalls();
-    if (!solidAt(facing == LEFT ? x - 1 : x + 16, y)) pause();
+    if (!hasWallBeside(*this, facing)) pause();
     xVel = 1.5 * sign(facing);
     if (oneIn(100)) pause();
     if (status == IDLE) status = PATROL;
