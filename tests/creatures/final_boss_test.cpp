@@ -2,25 +2,12 @@
 #include "creatures/bosses/olmec_intro.h"
 #include "creatures/cave/caveman.h"
 #include "creatures/temple/hawkman.h"
+#include "support/boss.h"
 #include "support/scene.h"
 #include "world/doors.h"
 #include "world/terrain/blocks.h"
 
 namespace umberlok {
-namespace {
-
-// Keeps the player out of harm's way, but for one frame under the boss as each of its hops begins.
-void lure(oPlayer1& player, const oOlmec& boss) {
-    destroyAll<oEnemy>();
-    global.plife = 4;
-    player.makeActive();
-    player.fallTimer = 0;
-    const bool showsBait = boss.status == oOlmec::RECOVER && boss.yVel > -3 && boss.yVel < -2.5;
-    player.x = showsBait ? boss.x + 32 : 600;
-    player.y = showsBait ? boss.y + 74 : 420;
-}
-
-}  // namespace
 
 TEST(FinalBoss, WakesBeforeItsWorshippersAndThenLetsThePlayerMove) {
     Game game;
@@ -55,12 +42,7 @@ TEST(FinalBoss, SinksByItsOwnSlamsAndOpensTheExit) {
             boss->x = 15;
             boss->y = 496;
         }
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                if (boss) lure(game.player(), *boss);
-                return !boss;
-            },
-            6000));
+        ASSERT_TRUE(lureBossIntoLava(game));
 
         game.run(2);
         EXPECT_EQ(global.enemyKills[KillOf::Olmec], 1);
