@@ -104,10 +104,7 @@ void oMattockHit::dig() const {
 }
 
 void oMattockHit::breakMattock() const {
-    // The one that is being swung is hidden meanwhile.
-    for (oMattock& mattock : all<oMattock>()) {
-        if (!mattock.visible) mattock.destroy();
-    }
+    if (oPlayer1* player = thePlayer(); player && player->holding<oMattock>()) player->putAway();
     global.pickupItem = {};
     spawn<oMattockHead>(x, y).yVel = -2;
     playSound(sndMattockBreak);

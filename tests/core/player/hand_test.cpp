@@ -2,7 +2,9 @@
 #include "pictures/items.h"
 #include "support/scene.h"
 #include "world/effects/explosion.h"
+#include "world/effects/psychic.h"
 #include "world/effects/shots.h"
+#include "world/effects/web.h"
 #include "world/items/arrow.h"
 #include "world/items/bomb.h"
 #include "world/items/breakables.h"
@@ -11,6 +13,7 @@
 #include "world/items/melee.h"
 #include "world/items/rope.h"
 #include "world/items/weapons.h"
+#include "world/terrain/blocks.h"
 
 namespace umberlok {
 namespace {
@@ -62,6 +65,32 @@ TEST_F(Hand, AWhipStrikesBehindAndThenInFront) {
     }
     EXPECT_EQ(seen, "bbb.FFFFFF..");
     EXPECT_EQ(timesHeard(sndWhip), 1);
+}
+
+TEST_F(Hand, AMattockSwingIsOneBlowThatDigsOneBlock) {
+    for (const bool tunnelMan : {false, true}) {
+        global.isTunnelMan = tunnelMan;
+        player().scrHoldItem(tunnelMan ? "" : "Mattock");
+        const Ref<oBlock> wall = &spawn<oBlock>(112, 32);
+        click(Key::Attack);
+        click(Key::Jump);
+        run(20);
+        EXPECT_FALSE(wall);
+        EXPECT_TRUE(solidAt(120, 56));
+        EXPECT_EQ(timesHeard(sndWhip), tunnelMan ? 2 : 1);
+    }
+    EXPECT_EQ(timesHeard(sndJump), 0);
+}
+
+TEST_F(Hand, AMattockBreaksInTheEndAndLeavesOnlyItsHead) {
+    player().scrHoldItem("Mattock");
+    for (int swings = 0; swings < 200 && !exists<oMattockHead>(); ++swings) {
+        spawn<oBlock>(112, 32);
+        tap(Key::Attack);
+        run(12);
+    }
+    EXPECT_TRUE(exists<oMattockHead>());
+    EXPECT_FALSE(exists<oMattock>() || player().holdItem);
 }
 
 TEST_F(Hand, PicksUpOnlyWhenDuckingAndThrowsByTheKeysHeld) {
@@ -155,6 +184,33 @@ TEST_F(Hand, AShotgunKicksAndMustCoolDownAndCanBeSetDown) {
     duckAndAttack();
     EXPECT_FALSE(player().holdItem);
     EXPECT_EQ(timesHeard(sndShotgun), 1);
+    EXPECT_EQ(global.plife, 4);
+}
+
+TEST_F(Hand, TheLightGunsFireOneShotAheadEveryTwentyFrames) {
+    const struct {
+        std::string_view type;
+        const KindInfo& shot;
+        Sound sound;
+        double recoil;
+    } guns[]{{"Pistol", kindOf<oBullet>(), sndShotgun, -1},
+             {"Web Cannon", kindOf<oWebBall>(), sndShotgun, -1},
+             {"Sceptre", kindOf<oPsychicWaveP>(), sndPsychic, 0}};
+    for (const auto& gun : guns) {
+        SCOPED_TRACE(gun.type);
+        const int heard = timesHeard(gun.sound);
+        player().scrHoldItem(gun.type);
+        tap(Key::Attack);
+        ASSERT_EQ(query::count(gun.shot), 1);
+        EXPECT_GE(query::first(gun.shot)->as<Body>()->xVel, 6);
+        EXPECT_EQ(player().xVel, gun.recoil);
+        run(17);
+        click(Key::Attack);
+        EXPECT_EQ(timesHeard(gun.sound), heard + 1);
+        click(Key::Attack);
+        EXPECT_EQ(timesHeard(gun.sound), heard + 2);
+        run(20);
+    }
     EXPECT_EQ(global.plife, 4);
 }
 
