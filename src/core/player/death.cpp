@@ -5,6 +5,7 @@
 #include "core/input/buttons.h"
 #include "core/input/gamepad.h"
 #include "core/player/hazards.h"
+#include "core/player/look.h"
 #include "core/player/loot.h"
 #include "core/player/player.h"
 #include "frontend/records.h"
@@ -30,6 +31,9 @@ void revive(oPlayer1& player) {
     destroyAll<oMoaiInside>();
     const Point place = placeOfRevival();
     player.warpTo(place.x, place.y);
+    // The ladder or the edge that the player held on to stays behind.
+    if (player.state == oPlayer1::DUCKTOHANG) player.picture = playerLook().stand;
+    player.state = oPlayer1::STANDING;
     player.xVel = player.yVel = 0;
     player.blink = player.invincible = 60;
     player.fallTimer = 0;
@@ -82,7 +86,13 @@ int challengeNumber() {
 void decideDeath(oPlayer1& player) {
     if (isHub() && (!player.visible || hasFallenOut(player))) restartRoom();
     if (!isLevel() && challengeNumber() == 0) return;
-    if (!player.dead && global.plife < 1) global.hasAnkh ? revive(player) : die(player);
+    if (!player.dead && global.plife < 1) {
+        if (global.hasAnkh) {
+            revive(player);
+        } else {
+            die(player);
+        }
+    }
     if (player.dead) stopAllMusic();
 }
 

@@ -170,6 +170,24 @@ TEST(Death, TheAnkhRevivesAtTheEntranceAndNeverAtTheExit) {
     EXPECT_EQ(global.plife, 4);
 }
 
+TEST(Death, TheAnkhDoesNotLowerThePlayerIntoTheFloorOfTheEntrance) {
+    Scene scene{R"(
+        |       |
+        | @   I |
+        |##  ###|
+        |#######|)"};
+    const auto& player = scene.player();
+    global.hasAnkh = true;
+    scene.press(Key::Down);
+    scene.press(Key::Right);
+    ASSERT_TRUE(scene.runUntil([&] { return player.state == oPlayer1::DUCKTOHANG; }));
+    scene.release(Key::Right);
+    global.plife = 0;
+    scene.run(20);
+    EXPECT_EQ((Point{player.x, player.y}), (Point{88, 24}));
+    EXPECT_EQ(global.plife, 4);
+}
+
 TEST(Death, RecordsAllTheMoneyAndTakesTwoPressesToLeave) {
     Scene scene{CAVE};
     collectMoney(1500);
