@@ -50,9 +50,9 @@ public:
     void move() { moveTo(xVel, yVel); }
 
     void makeActive() { xVel = yVel = xAcc = yAcc = 0; }
-    bool isFasterThan(double speed) const {
-        return std::abs(xVel) > speed || std::abs(yVel) > speed;
-    }  // on either axis
+
+    // On either axis.
+    bool isFasterThan(double speed) const { return std::abs(xVel) > speed || std::abs(yVel) > speed; }
 
     double xVel = 0;
     double yVel = 0;

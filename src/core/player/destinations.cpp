@@ -94,7 +94,13 @@ void changeLook(oPlayer1& player, bool& look, Facing facing) {
 void passThroughDoor(oPlayer1& player) {
     bankCollectedMoney();
     switch (player.pExit) {
-        case oPlayer1::xSTART: global.gameStart ? leaveLevel() : takeStartDoor(); break;
+        case oPlayer1::xSTART:
+            if (global.gameStart) {
+                leaveLevel();
+            } else {
+                takeStartDoor();
+            }
+            break;
         case oPlayer1::xTUTORIAL: startTutorial(); break;
         case oPlayer1::xTITLE: returnToTitle(); break;
         case oPlayer1::xSCORES:

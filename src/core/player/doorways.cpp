@@ -9,6 +9,7 @@
 #include "frontend/scenes/title.h"
 #include "pictures/player.h"
 #include "world/doors.h"
+#include "world/items/bomb.h"
 #include "world/items/idol.h"
 #include "world/items/rope.h"
 
@@ -69,11 +70,11 @@ void packHand(oPlayer1& player) {
     const Carryable* thing = player.holdItem.get();
     const bool staysBehind = !thing || thing->heavy;
     global.pickupItem = staysBehind ? std::string_view{} : player.pickupItemType;
-    if (staysBehind || (thing->type == "Bomb" && thing->armed)) {
+    if (staysBehind || (thing->is<oBomb>() && thing->armed)) {
         player.emptyHand();
         return;
     }
-    if (thing->type == "Bomb") ++global.bombs;
+    if (thing->is<oBomb>()) ++global.bombs;
     if (thing->is<oRopeThrow>()) ++global.rope;
     player.putAway();
 }
@@ -90,7 +91,11 @@ void climbOutOfTitle(oPlayer1& player) {
 void enterHubDoor(oPlayer1& player) {
     const auto* door = doorBeingEntered<oXStart>(player);
     if (!door) return;
-    isRoom(rOlmec) ? packHand(player) : player.emptyHand();
+    if (isRoom(rOlmec)) {
+        packHand(player);
+    } else {
+        player.emptyHand();
+    }
     walkInto(player, *door);
     player.pExit = hubDoorAt(player.x, player.y);
     if (player.pExit != oPlayer1::xCHANGE2) stopAllMusic();

@@ -51,9 +51,11 @@ Trap* findTouchingTrap(const oPlayer1& player) {
 
 void meetSolid(oPlayer1& player) {
     if (!solidAt(player.x, player.y)) return;
-    const int lifeLeft = global.plife - FATAL;
-    isRoom(rOlmec) ? loseLife(FATAL, DeathBy::Olmec) : loseLife(FATAL, DeathBy::Crushing);
-    global.plife = lifeLeft;
+    if (isRoom(rOlmec)) {
+        maul(FATAL, DeathBy::Olmec);
+    } else {
+        maul(FATAL, DeathBy::Crushing);
+    }
     player.active = false;
     player.visible = false;
     player.yVel = -3;
@@ -147,14 +149,6 @@ void meetSpikes(oPlayer1& player) {
 }
 
 }  // namespace
-
-void maul(int amount, DeathBy::Mishap cause) {
-    if (global.plife > 0) {
-        loseLife(amount, cause);
-    } else {
-        global.plife -= amount;
-    }
-}
 
 void meetLava(oPlayer1& player) {
     if (!findAt<oLava>(player.x, player.y + 6)) return;

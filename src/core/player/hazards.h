@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/global.h"
 #include "core/statistics.h"
 
 namespace umberlok {
@@ -15,6 +16,13 @@ void meetHazards(oPlayer1& player);
 bool hasFallenOut(const oPlayer1& player);
 
 // Like loseLife, but it goes on taking from a dead body, which bursts in the end.
-void maul(int amount, DeathBy::Mishap cause);
+template <class Cause>
+void maul(int amount, Cause cause) {
+    if (global.plife > 0) {
+        loseLife(amount, cause);
+    } else {
+        global.plife -= amount;
+    }
+}
 
 }  // namespace umberlok

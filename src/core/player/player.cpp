@@ -138,15 +138,20 @@ void oPlayer1::moveOrLieStill() {
 // One action a frame.
 void oPlayer1::act() {
     const bool suppliesAtHand = isLevel() && !whipping;
-    const bool alive = global.plife > 0;
+    const bool mayThrow = suppliesAtHand && global.plife > 0;
+    const bool wantsBomb = mayThrow && checkBombPressed() && global.bombs > 0;
     if (suppliesAtHand && kItemPressed) {
         cycleHand(*this);
-    } else if (suppliesAtHand && alive && checkRopePressed() && global.rope > 0) {
+    } else if (mayThrow && checkRopePressed() && global.rope > 0) {
         useRopeFromSupplies(*this);
-    } else if (suppliesAtHand && alive && checkBombPressed() && global.bombs > 0) {
-        bowArmed ? nockBombArrow(*this) : throwBombFromSupplies(*this);
+    } else if (wantsBomb && bowArmed) {
+        nockBombArrow(*this);
+    } else if (wantsBomb) {
+        throwBombFromSupplies(*this);
+    } else if (kAttackPressed && holdItem) {
+        scrUseItem(*this);
     } else if (kAttackPressed) {
-        holdItem ? scrUseItem(*this) : attackOrPickUp(*this);
+        attackOrPickUp(*this);
     }
 }
 

@@ -28,6 +28,7 @@ public:
 
     static constexpr int whoaTimerMax = 30;
     static constexpr int BOMB_ARROW_FUSE = 80;
+    static constexpr double NO_LIGHT = 999;
 
     void create() override;
     void beginStep() override;
@@ -83,7 +84,7 @@ public:
     int blink = 0;
 
     Door pExit = xSTART;  // inside a run, xSTART is the way out of the level
-    double distToNearestLightSource = 999;
+    double distToNearestLightSource = NO_LIGHT;
 
 protected:
     bool isTooBusyToJump() const override;

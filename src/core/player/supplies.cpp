@@ -75,14 +75,22 @@ void cycleHand(oPlayer1& player) {
     if (const auto* bomb = player.holding<oBomb>()) {
         if (bomb->isLit()) return;
         ++global.bombs;
-        global.rope > 0 ? swapFor(player, takeOutRope(player)) : thing->destroy();
+        if (global.rope > 0) {
+            swapFor(player, takeOutRope(player));
+        } else {
+            thing->destroy();  // which brings the main item back
+        }
     } else if (player.holding<oRopeThrow>()) {
         ++global.rope;
         thing->destroy();
     } else if (!thing || (!thing->heavy && thing->cost == 0)) {
         if (global.bombs <= 0 && global.rope <= 0) return;
         scrFireBow(player);
-        global.bombs > 0 ? swapFor(player, takeOutBomb(player)) : swapFor(player, takeOutRope(player));
+        if (global.bombs > 0) {
+            swapFor(player, takeOutBomb(player));
+        } else {
+            swapFor(player, takeOutRope(player));
+        }
     }
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int HIGHEST_COUNT = 99;
 constexpr int FRAMES_BEFORE_PEERING = 30;
-constexpr double NO_LIGHT = 999;
 constexpr double DIM = 48;
 
 struct LightSource {
