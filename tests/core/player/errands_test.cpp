@@ -8,6 +8,8 @@
 #include "world/items/equipment.h"
 #include "world/items/idol.h"
 #include "world/items/weapons.h"
+#include "world/terrain/blocks.h"
+#include "world/terrain/scenery.h"
 #include "world/treasure/treasure.h"
 
 namespace umberlok {
@@ -190,6 +192,16 @@ TEST_F(Errands, ALevelsFeaturesAreNamedOneAfterAnother) {
                                                    "YOU HEAR RUSHING WATER..."}));
 }
 
+TEST_F(Errands, TheNearestLightIsMeasuredWithATorchCountedAsFurtherOff) {
+    EXPECT_EQ(player().distToNearestLightSource, oPlayer1::NO_LIGHT);
+    const auto& torch = spawn<oTikiTorch>(112, 16);
+    run();
+    EXPECT_EQ(player().distToNearestLightSource, distanceBetween(player(), torch) + 48);
+    const auto& lamp = spawn<oLamp>(152, 32);
+    run();
+    EXPECT_EQ(player().distToNearestLightSource, distanceBetween(player(), lamp));
+}
+
 TEST(Hub, StartsOverWhenThePlayerIsLost) {
     Game game;
     Room hub{.name = std::string(rHighscores.name)};
@@ -199,6 +211,19 @@ TEST(Hub, StartsOverWhenThePlayerIsLost) {
     game.run(2);
     EXPECT_FALSE(lost);
     EXPECT_TRUE(isRoom(rHighscores));
+}
+
+TEST(Hub, StartsOverWhenThePlayerIsCrushed) {
+    for (const RoomId hub : {rTitle, rHighscores}) {
+        Game game;
+        game.session.enterRoom(hub);
+        ASSERT_TRUE(game.runUntil([] { return thePlayer() && thePlayer()->isOnGround(); }));
+        const Ref<oPlayer1> crushed = thePlayer();
+        spawn<oBlock>(crushed->x - 8, crushed->y - 8);
+        ASSERT_TRUE(game.runUntil([&] { return !crushed && thePlayer() && thePlayer()->isOnGround(); }));
+        EXPECT_TRUE(isRoom(hub) && game.player().visible);
+        EXPECT_EQ(global.plife, 4);
+    }
 }
 
 }  // namespace umberlok

@@ -5,10 +5,12 @@
 #include "pictures/player.h"
 #include "support/scene.h"
 #include "world/effects/web.h"
+#include "world/items/arrow.h"
 #include "world/items/ball_and_chain.h"
 #include "world/terrain/blocks.h"
 #include "world/terrain/ice.h"
 #include "world/terrain/push_block.h"
+#include "world/terrain/trees.h"
 
 namespace umberlok {
 namespace {
@@ -90,6 +92,19 @@ TEST(Walking, RunningCrossesAGapThatSwallowsAWalker) {
     }
 }
 
+TEST(Walking, TheRunToggleRunsWithTheKeyUpUntilItIsPressedAgain) {
+    for (const bool enabled : {true, false}) {
+        Scene scene{HALL};
+        global.toggleRunEnabled = enabled;
+        scene.tap(Key::Run);
+        scene.hold(Key::Right, 6);
+        EXPECT_EQ(scene.player().xVel, enabled ? 6 : 3);
+        scene.tap(Key::Run);
+        scene.hold(Key::Right, 6);
+        EXPECT_EQ(scene.player().xVel, 3);
+    }
+}
+
 TEST(Walking, ClimbsAStepOfFivePixelsButNotOfSix) {
     for (const int height : {5, 6}) {
         Scene scene{HALL};
@@ -129,6 +144,20 @@ TEST(Walking, TheBallStopsThePlayerAtTheEndOfItsChain) {
     settle(scene);
     scene.player().x = ball.x + 40;
     EXPECT_THAT(trace(scene, Key::Right, 3, 3), ElementsAre(0, 0, 0));
+}
+
+TEST(Walking, AFallEndsInASwingUnderABallThatIsStuck) {
+    Scene scene{"|   @|"};
+    auto& player = scene.player();
+    auto& ball = spawn<oBall>(40, 8);
+    for (int i = 0; i < 90; ++i) {
+        ball.placeAt(40, 8);
+        ball.makeActive();
+        scene.run();
+    }
+    EXPECT_NEAR(player.x, 40, 2) << "swung in from 16 pixels away";
+    EXPECT_LT(player.y, 8 + 3 * CELL);
+    EXPECT_EQ(player.fallTimer, 0);
 }
 
 TEST(Jumping, HoldingTheButtonJumpsHigherThanATap) {
@@ -260,6 +289,41 @@ TEST(Hanging, ABareWallNeedsGloves) {
     }
 }
 
+TEST(Hanging, ATrunkGivesAHoldAnywhere) {
+    Scene scene{R"(
+        |   |
+        |   |
+        | @ |
+        |   |
+        |   |
+        |###|)"};
+    for (int row = 0; row < 5; ++row) spawn<oTree>(32, row * CELL);
+    scene.hold(Key::Right, 20);
+    EXPECT_EQ(scene.player().state, oPlayer1::HANGING);
+}
+
+TEST(Hanging, AnArrowShotIntoAWallGivesAHold) {
+    for (const Facing side : {LEFT, RIGHT}) {
+        Scene scene{R"(
+            |#     #|
+            |#     #|
+            |#     #|
+            |#     #|
+            |#  @  #|
+            |#######|)"};
+        auto& player = scene.player();
+        auto& arrow = spawn<oArrow>(56, 36);
+        arrow.xVel = 13.2 * sign(side);  // from a fully drawn bow
+        ASSERT_TRUE(scene.runUntil([&] { return arrow.stuck; }, 10));
+
+        player.placeAt(56 + 35 * sign(side), arrow.y);
+        player.facing = side;
+        ASSERT_TRUE(reaches(scene, oPlayer1::HANGING, 10));
+        scene.run(10);
+        EXPECT_EQ(player.state, oPlayer1::HANGING);
+    }
+}
+
 TEST(Hanging, CrawlingOverAnEdgeEndsInAHangFacingTheWall) {
     for (const Facing way : {LEFT, RIGHT}) {
         Scene scene{R"(
@@ -291,6 +355,23 @@ TEST(Looks, EachHasItsOwnPictures) {
     global.isTunnelMan = true;
     scene.hold(Key::Jump, 2);
     EXPECT_EQ(scene.player().picture, sTunnelJumpL);
+}
+
+TEST(Peering, MovesTheViewAfterASecondAndNeverLosesThePlayer) {
+    std::string shaft;
+    for (int row = 0; row < 40; ++row) shaft += row == 19 ? "|@|\n" : row == 20 ? "|#|\n" : "| |\n";
+    Scene scene{shaft};
+    settle(scene);
+    scene.hold(Key::Up, 60);
+    const double highest = view().y;
+    scene.run();
+    scene.press(Key::Down);
+    scene.run(31);
+    EXPECT_EQ(view().y, highest);
+    scene.run();
+    EXPECT_EQ(view().y, highest + 4);
+    scene.run(60);
+    EXPECT_EQ(view().y, scene.player().y - view().borderY);
 }
 
 }  // namespace umberlok
