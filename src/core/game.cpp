@@ -145,7 +145,7 @@ void oGame::draw() {
 void oGame::drawScreen() {
     if (paused) menu.draw();
     scrDrawHUD();
-    offerTouchControls();
+    if (global.mobileBuild) offerTouchControls();
     showMessages();
 }
 

@@ -9,8 +9,12 @@ int textWidth(std::string_view text, TextSize size) {
     return textLength(text) * (size == TextSize::Small ? global.fontSmallWidth : global.fontLargeWidth);
 }
 
+double centredIn(int width, std::string_view text, TextSize size) {
+    return std::ceil((width - textWidth(text, size)) / 2.0);
+}
+
 double centredX(std::string_view text, TextSize size) {
-    return std::ceil((global.display_w - textWidth(text, size)) / 2.0);
+    return centredIn(global.display_w, text, size);
 }
 
 void drawText(std::string_view text, TextSize size, Colour colour, double x, double y) {

@@ -11,7 +11,8 @@ enum class TextSize { Small, Large };
 
 int textWidth(std::string_view text, TextSize size);
 
-// The left edge of a text that stands in the middle of the screen.
+// The left edge of a text that stands in the middle of so many pixels, or of the screen.
+double centredIn(int width, std::string_view text, TextSize size);
 double centredX(std::string_view text, TextSize size);
 
 // With its top left at (x, y).

@@ -112,6 +112,16 @@ TEST(MoonChallenge, ATargetScoresByTheRingHitAndThenRests) {
     }
 }
 
+TEST(MoonChallenge, EveryTargetHoldsAnArrowThatComesThroughIt) {
+    Hub game;
+    game.session.enterRoom(rMoon);
+    for (const oTarget& target : all<oTarget>()) {
+        const auto& arrow = spawn<oArrow>(target.x + 9, target.y);
+        game.run();
+        EXPECT_EQ(arrow.x, target.x + 4);
+    }
+}
+
 TEST(MoonChallenge, AShotBatIsReplacedInItsLaneAndLateOnByAUfo) {
     Hub game;
     game.session.enterRoom(rMoon);

@@ -70,8 +70,7 @@ void drawTouchControls() {
 }
 
 void offerTouchControls() {
-    if (!global.mobileBuild) return;
-    enableTouchInput();
+    if (global.mobileBuild) enableTouchInput();
     drawTouchControls();
 }
 

@@ -9,7 +9,7 @@ void enableTouchInput();
 
 void drawTouchControls();  // in screen coordinates
 
-// Both, on a phone. For the screen pass of a room's controller.
+// The pictures, and on a phone the keys as well. For the screen pass of a room's controller.
 void offerTouchControls();
 
 }  // namespace umberlok

@@ -4,6 +4,7 @@
 
 #include "core/common.h"
 #include "core/player/player.h"
+#include "creatures/enemy.h"
 #include "creatures/ice/ufo.h"
 #include "frontend/scenes/challenges.h"
 #include "pictures/creatures.h"
@@ -129,11 +130,8 @@ void oBatTarget::touchPlayer(oPlayer1& player) {
         fall(x);  // so a stomp in mid-sway shifts the lane
         scrCreateBlood(x + 8, y + 8, 3);
     } else if (player.invincible == 0) {
-        player.blink = player.invincible = 30;
-        player.xVel = player.x < x ? -6 : 6;
-        countDown(global.plife);
+        hurtByTouch(player, x, 1);
         scrCreateBlood(x + 4, y + 4, 1);
-        playSound(sndHurt);
     }
 }
 

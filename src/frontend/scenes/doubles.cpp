@@ -1,5 +1,7 @@
 #include "frontend/scenes/doubles.h"
 
+#include <algorithm>
+
 #include "core/common.h"
 #include "core/player/look.h"
 #include "frontend/hud.h"
@@ -29,6 +31,7 @@ Picture savedOneStanding() {
 DEFINE_KIND(Double, Body).picture(sRunLeft).depth(Depth::PLAYER);
 DEFINE_KIND(oPDummy, Double);
 DEFINE_KIND(oPDummy2, Double);
+DEFINE_KIND(Climber, Body).depth(Depth::PLAYER);
 DEFINE_KIND(oPDummy6, Instance).depth(Depth::PLAYER);
 DEFINE_KIND(oBall2, oItem).picture(sBall);
 DEFINE_KIND(oChain2, oChain);
@@ -165,6 +168,16 @@ void oPDummy2::jump() {
     showScorePanel();
 }
 
+void Climber::onAlarm(int which) {
+    if (which != CLIMBING_SOUND) return;
+    playSound(climbSndToggle ? sndClimb2 : sndClimb1);
+    climbSndToggle = !climbSndToggle;
+}
+
+void Climber::keepClimbingSound() {
+    if (alarm[CLIMBING_SOUND] < 1) alarm[CLIMBING_SOUND] = 8;
+}
+
 void oPDummy6::create() {
     picture = playerLook().stand;
     xScale = -1;
@@ -180,7 +193,9 @@ void oBall2::create() {
 void oBall2::step() {
     oItem::step();
     const auto* walker = first<oPDummy>();
-    if (walker && distanceBetween(*this, *walker) >= oBall::CHAIN_LENGTH) x = walker->x - oBall::CHAIN_LENGTH;
+    if (!walker) return;
+    if (distanceBetween(*this, *walker) >= oBall::CHAIN_LENGTH) x = walker->x - oBall::CHAIN_LENGTH;
+    y = std::min(y, walker->y + oBall::CHAIN_LENGTH);  // it dangles when the lava lifts the double
 }
 
 void oChain2::step() {

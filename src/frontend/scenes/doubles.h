@@ -55,6 +55,21 @@ private:
     State status = DROP;
 };
 
+// The explorer on the way into the caves, empty-handed, who is heard hand over hand on a rope.
+class Climber : public Body {
+public:
+    enum Alarm { CLIMBING_SOUND, FIRST_FREE_ALARM };
+
+    void create() override { animationSpeed = 0.6; }
+    void onAlarm(int which) override;
+
+protected:
+    void keepClimbingSound();  // for every frame on the rope
+
+private:
+    bool climbSndToggle = false;
+};
+
 // Only stands there, facing right.
 class oPDummy6 : public Instance {
 public:

@@ -1,6 +1,7 @@
 #include "frontend/scenes/final_score.h"
 
 #include "core/common.h"
+#include "core/game_over.h"
 #include "core/input/touch.h"
 #include "frontend/scenes/doubles.h"
 #include "frontend/text.h"
@@ -38,7 +39,8 @@ void FinalScore::create() {
 }
 
 void FinalScore::onAlarm(int which) {
-    which == CUE ? cue() : nextStage();
+    if (which == CUE) cue();
+    if (which == NEXT_STAGE) nextStage();
 }
 
 void FinalScore::startScore() {
@@ -67,9 +69,8 @@ void FinalScore::step() {
 }
 
 void FinalScore::countMoney() {
-    const int rest = global.money - moneyCount;
-    moneyCount += rest > 1000 ? 1000 : std::min(rest, 100);
-    if (rest == 0 && alarm[NEXT_STAGE] == ALARM_IDLE) alarm[NEXT_STAGE] = LONG_PAUSE;
+    if (moneyCount == global.money && alarm[NEXT_STAGE] == ALARM_IDLE) alarm[NEXT_STAGE] = LONG_PAUSE;
+    moneyCount = countedToward(moneyCount, global.money);
 }
 
 void FinalScore::showFinalScore() const {

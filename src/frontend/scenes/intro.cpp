@@ -56,7 +56,7 @@ std::string anyOf(const Clauses& clauses) {
 }  // namespace
 
 DEFINE_KIND(oIntro, Cutscene);
-DEFINE_KIND(oPDummy3, Body).picture(sRunLeft).depth(Depth::PLAYER);
+DEFINE_KIND(oPDummy3, Climber).picture(sRunLeft);
 DEFINE_KIND(oBatIntro, Body).picture(sBatLeft).depth(Depth::CREATURE);
 
 void oIntro::create() {
@@ -106,17 +106,13 @@ void oIntro::draw() {
 }
 
 void oPDummy3::create() {
-    animationSpeed = 0.6;
+    Climber::create();
     xScale = -1;
 }
 
 void oPDummy3::onAlarm(int which) {
-    if (which == THROWS_ROPE) {
-        throwRope();
-    } else {
-        playSound(climbSndToggle ? sndClimb2 : sndClimb1);
-        climbSndToggle = !climbSndToggle;
-    }
+    Climber::onAlarm(which);
+    if (which == THROWS_ROPE) throwRope();
 }
 
 void oPDummy3::step() {
@@ -148,7 +144,7 @@ void oPDummy3::throwRope() {
 }
 
 void oPDummy3::climbDown() {
-    if (alarm[CLIMBING_SOUND] == ALARM_IDLE) alarm[CLIMBING_SOUND] = 8;
+    keepClimbingSound();
     if (y < room().height + CELL) {
         y += PACE;
     } else if (auto* intro = first<oIntro>()) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/physics/body.h"
 #include "frontend/scenes/cutscene.h"
+#include "frontend/scenes/doubles.h"
 
 namespace umberlok {
 
@@ -30,10 +30,10 @@ private:
 };
 
 // The explorer, who walks to the shaft, lets a rope down and follows it.
-class oPDummy3 : public Body {
+class oPDummy3 : public Climber {
 public:
     enum State { TRANSITION, ROPEDROP, TO_ROPE, CLIMBING };
-    enum Alarm { THROWS_ROPE, CLIMBING_SOUND };
+    enum Alarm { THROWS_ROPE = FIRST_FREE_ALARM };
 
     void create() override;
     void onAlarm(int which) override;
@@ -44,7 +44,6 @@ private:
     void climbDown();
 
     State status = TRANSITION;
-    bool climbSndToggle = false;
 };
 
 // Takes wing as the view comes near.

@@ -1,7 +1,6 @@
 #include "frontend/scenes/rebinding.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/common.h"
 #include "core/input/gamepad.h"
@@ -30,12 +29,8 @@ constexpr Rebinding::Question BUTTONS[] = {
     {phrase("PURCHASE"), &Bindings::joyPayVal}, {phrase("START"), &Bindings::joyStartVal},
 };
 
-double centredInPanel(std::string_view text, TextSize size) {
-    return std::ceil((PANEL_WIDTH - textWidth(text, size)) / 2.0);
-}
-
 void writeCentred(std::string_view text, TextSize size, Colour colour, double y) {
-    drawText(text, size, colour, centredInPanel(text, size), y);
+    drawText(text, size, colour, centredIn(PANEL_WIDTH, text, size), y);
 }
 
 // The last key pressed in this frame, or 0. A phone's button may send several codes, of which the highest counts.
@@ -63,7 +58,7 @@ void Rebinding::drawQuestion(std::string_view prompt, const std::string& current
     writeCentred(tr(questions_[status].name), TextSize::Large, WHITE, 40);
 
     const std::string caption = tr("CURRENT: ");
-    const double left = centredInPanel(caption + currentLabel, TextSize::Small);
+    const double left = centredIn(PANEL_WIDTH, caption + currentLabel, TextSize::Small);
     drawText(caption, TextSize::Small, YELLOW, left, 80);
     drawText(currentLabel, TextSize::Small, WHITE, left + textWidth(caption, TextSize::Small), 80);
     writeCentred(tr("ESC TO KEEP SAME."), TextSize::Small, YELLOW, 112);

@@ -40,7 +40,7 @@ private:
 // A mask on the far wall, whose eyes smoulder.
 class oMascara : public Instance {
 public:
-    void create() override { animationSpeed = 0.2; }
+    void create() override { animationSpeed = 0.18; }
 };
 
 }  // namespace umberlok

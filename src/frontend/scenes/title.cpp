@@ -122,7 +122,7 @@ void slideViewToward(const oPlayer1& player) {
 }  // namespace
 
 DEFINE_KIND(oTitle, Instance).depth(Depth::OVERLAY);
-DEFINE_KIND(oPDummy4, Body).picture(sClimbUp3).depth(Depth::PLAYER);
+DEFINE_KIND(oPDummy4, Climber).picture(sClimbUp3);
 DEFINE_KIND(oPDummy5, Body).picture(sClimbUp2).depth(Depth::PLAYER);
 
 void oTitle::create() {
@@ -173,11 +173,6 @@ void oTitle::draw() {
     drawTextHCentered(tr("WELCOME TO THE SHORTCUT HOUSE!"), TextSize::Small, WHITE, 0, 224);
 }
 
-void oPDummy4::onAlarm(int /*which*/) {
-    playSound(climbSndToggle ? sndClimb2 : sndClimb1);
-    climbSndToggle = !climbSndToggle;
-}
-
 void oPDummy4::step() {
     constexpr double END_OF_ROPE = 160;
     y += yVel;
@@ -189,7 +184,7 @@ void oPDummy4::step() {
         yVel = 4.2;
     } else {
         yVel = 2;
-        if (alarm[CLIMBING_SOUND] < 1) alarm[CLIMBING_SOUND] = 8;
+        keepClimbingSound();
     }
 }
 

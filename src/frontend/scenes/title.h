@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/physics/body.h"
+#include "frontend/scenes/doubles.h"
 
 namespace umberlok {
 
@@ -25,16 +25,9 @@ private:
 };
 
 // The explorer sliding down the rope on a first launch, who becomes the player on landing.
-class oPDummy4 : public Body {
+class oPDummy4 : public Climber {
 public:
-    enum Alarm { CLIMBING_SOUND };
-
-    void create() override { animationSpeed = 0.6; }
-    void onAlarm(int which) override;
     void step() override;
-
-private:
-    bool climbSndToggle = false;
 };
 
 // The player climbing out of the room, and so out of the game.

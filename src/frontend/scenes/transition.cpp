@@ -51,7 +51,7 @@ void write(std::string_view text, double x, double y, Colour colour = WHITE) {
 }
 
 double centredInRoom(std::string_view text) {
-    return std::ceil((ROOM_WIDTH - textWidth(text, TextSize::Small)) / 2.0);
+    return centredIn(ROOM_WIDTH, text, TextSize::Small);
 }
 
 }  // namespace

@@ -81,10 +81,12 @@ void oArrow::pierceCreature() {
 }
 
 void oArrow::stickInTarget() {
-    const auto* target = first<oTarget>();
-    if (!target || x <= target->x || std::abs(y - target->y) >= 16 || distanceBetween(*this, *target) >= 4) return;
-    x = target->x + 4;
-    xVel = yVel = 0;
+    for (const oTarget& target : all<oTarget>()) {
+        if (x <= target.x || std::abs(y - target.y) >= 16 || distanceBetween(*this, target) >= 4) continue;
+        x = target.x + 4;
+        xVel = yVel = 0;
+        return;
+    }
 }
 
 void oFishBone::create() {
