@@ -1,5 +1,6 @@
 #include "engine/room.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iomanip>
 #include <map>
@@ -16,7 +17,7 @@ constexpr int CELL = 16;
 
 class RoomParser {
 public:
-    explicit RoomParser(std::string_view name) { room_.name = name; }
+    RoomParser(std::string_view name, std::span<const RoomSource> rooms) : rooms_(rooms) { room_.name = name; }
 
     Room parse(std::string_view text) {
         for (const std::string& line : splitLines(text)) {
@@ -66,6 +67,12 @@ private:
         return {number(text.substr(0, middle)), number(text.substr(middle + 1))};
     }
 
+    Size size() {
+        const Size both = pair('x');
+        if (both.width < 1 || both.height < 1) fail("a size is at least 1x1");
+        return both;
+    }
+
     Point point() {
         const Size both = pair(',');
         return {static_cast<double>(both.width), static_cast<double>(both.height)};
@@ -77,6 +84,12 @@ private:
         return kind;
     }
 
+    std::string roomName() {
+        std::string name = word();
+        if (std::ranges::find(rooms_, name, &RoomSource::name) == rooms_.end()) fail("no room is called " + name);
+        return name;
+    }
+
     Picture picture() {
         const std::string name = word();
         const Picture found = findPicture(name);
@@ -86,11 +99,11 @@ private:
 
     void readCommand(const std::string& command) {
         if (command == "size") {
-            const Size size = pair('x');
-            room_.width = size.width;
-            room_.height = size.height;
+            const Size whole = size();
+            room_.width = whole.width;
+            room_.height = whole.height;
         } else if (command == "next") {
-            room_.next = word();
+            room_.next = roomName();
         } else if (command == "colour") {
             room_.colour = Colour::fromHex(number(word(), 16));
         } else if (command == "backdrop") {
@@ -116,7 +129,7 @@ private:
             room_.follows = kindNamed(word());
             room_.borderY = number(word());
         } else if (rule == "centres" || rule == "right-aligns") {
-            room_.framed = pair('x');
+            room_.framed = size();
             room_.framedRight = rule == "right-aligns";
         } else {
             fail("unknown view " + rule);
@@ -130,6 +143,7 @@ private:
             thing.tileDepth = number(word());
         } else {
             thing.placement.kind = kindNamed(name);
+            if (!thing.placement.kind->make) fail(name + " is only a base for other kinds");
         }
         while (hasWord()) {
             const std::string option = word();
@@ -171,6 +185,7 @@ private:
         }
     }
 
+    std::span<const RoomSource> rooms_;
     Room room_;
     int lineNumber_ = 0;
     std::istringstream words_;
@@ -180,8 +195,8 @@ private:
 
 }  // namespace
 
-Room parseRoom(std::string_view name, std::string_view text) {
-    return RoomParser(name).parse(text);
+Room parseRoom(std::string_view name, std::string_view text, std::span<const RoomSource> rooms) {
+    return RoomParser(name, rooms).parse(text);
 }
 
 }  // namespace umberlok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,8 @@ struct Room {
     std::vector<Tile> tiles;
 };
 
-// Throws std::runtime_error, naming the file and the line.
-Room parseRoom(std::string_view name, std::string_view text);
+// Throws std::runtime_error, naming the file and the line. `rooms` are those that the text may lead on to.
+Room parseRoom(std::string_view name, std::string_view text, std::span<const RoomSource> rooms = {});
 
 Room& room();  // the current one
 View& view();

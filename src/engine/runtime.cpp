@@ -175,7 +175,7 @@ void Runtime::finishFrame() {
 Room Runtime::loadRoom(std::string_view name) const {
     const auto source = std::ranges::find(game_.rooms, name, &RoomSource::name);
     if (source == game_.rooms.end()) throw std::runtime_error("no room is called " + std::string(name));
-    return parseRoom(source->name, source->text);
+    return parseRoom(source->name, source->text, game_.rooms);
 }
 
 void Runtime::enterRoom(RoomId id) {

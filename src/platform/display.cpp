@@ -59,12 +59,14 @@ void Display::open(const Window& wishes, const Pixels& icon) {
     SDL_ShowWindow(window_.get());
 }
 
-// Only a new wish is acted on, so that a size that the player has dragged the window to stays.
+// Only a new wish is acted on, so that a size that the player has dragged the window to stays until the mode changes.
 void Display::follow(const Window& wishes) {
     if (wishes.fullscreen != granted_.fullscreen) {
         SDL_SetWindowFullscreen(window_.get(), wishes.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
-    if (wishes.size != granted_.size) SDL_SetWindowSize(window_.get(), wishes.size.width, wishes.size.height);
+    if (wishes.size != granted_.size || (granted_.fullscreen && !wishes.fullscreen)) {
+        SDL_SetWindowSize(window_.get(), wishes.size.width, wishes.size.height);
+    }
     if (wishes.cursorVisible != granted_.cursorVisible) SDL_ShowCursor(wishes.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     granted_ = wishes;
 }

@@ -14,9 +14,16 @@ namespace {
 
 volatile std::sig_atomic_t askedToEnd = 0;
 
+SystemFacts::Type systemType() {
+    const std::string_view name = SDL_GetPlatform();
+    if (name == "Android") return SystemFacts::Android;
+    return name == "iOS" ? SystemFacts::Ios : SystemFacts::Desktop;
+}
+
 SystemFacts factsOf(const Display& display) {
-    SystemFacts facts{.display = display.monitorSize(),
-                      .log = [](std::string_view line) { std::clog << line << '\n'; }};
+    SystemFacts facts{.type = systemType(), .display = display.monitorSize(), .log = [](std::string_view line) {
+                          std::clog << line << '\n';
+                      }};
     const Owned<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
     if (preferred && preferred->language) facts.language = preferred->language;
     return facts;

@@ -105,7 +105,8 @@ TEST(Audio, APauseHoldsOnlyWhatIsPlayingThen) {
 }
 
 TEST(Rooms, AFaultNamesItsLine) {
-    for (const char* line : {"place oNothing", "size 3", "|?|", "place tile sNothing 3", "next a b", "wall"}) {
+    for (const char* line : {"place oNothing", "size 3", "size 0x240", "size 3x3 4", "|?|", "place tile sNothing 3",
+                             "next rNowhere", "wall"}) {
         EXPECT_THAT([&] { parseRoom("rTest", std::string("# a comment\n") + line); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("rTest.room:2: ")))
             << line;
