@@ -23,6 +23,7 @@ DEFINE_KIND(oScoresSign, DoorSign).picture(sScoresSign);
 DEFINE_KIND(oStartSign, DoorSign).picture(sStartSign);
 DEFINE_KIND(oTutorialSign, DoorSign).picture(sTutorialSign);
 DEFINE_KIND(oResetSign, DoorSign).picture(sResetSign);
+DEFINE_KIND(oTitleLogo, Instance).picture(sTitleLogo).depth(Depth::DOOR);
 DEFINE_KIND(oHintHand, Instance).picture(sHintHand).depth(Depth::FOREMOST);
 DEFINE_KIND(oPressStart, Instance).depth(Depth::FOREMOST);
 DEFINE_KIND(oMascara, Instance).picture(sMascara).depth(Depth::DOOR);

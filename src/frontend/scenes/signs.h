@@ -16,6 +16,9 @@ class oStartSign : public DoorSign {};
 class oTutorialSign : public DoorSign {};
 class oResetSign : public DoorSign {};
 
+// The game's name over the hall. It is no tile, because the pause hides instances, and its menu stands just there.
+class oTitleLogo : public Instance {};
+
 // Points a new player to the door two cells below it.
 class oHintHand : public Instance {
 public:
