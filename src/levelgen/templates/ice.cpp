@@ -64,7 +64,7 @@ const Sheet ICE_CORRIDORS{R"(
     1 archipelago        2 left cliff         3 right cliff        4 ice bands          5 the saddle
     |          |         |11        |         |        11|         |          |         |          |
     |          |         |112       |         |       211|         |          |         |  6       |
-    |  11      |         |1111  11  |         | 11   1111|         |jiiij  jii|         |          |
+    |  11      |         |1111   11 |         | 11   1111|         |jiiij  jii|         |          |
     |   2   11 |         |12     2  |         |  2 1   21|         |          |         |          |
     |        2 |         |          |         |          |         |  jiiiij  |         |1       11|
     |    11    |         |          |         |          |         |          |         |          |
@@ -74,7 +74,7 @@ const Sheet ICE_CORRIDORS{R"(
     6 the skerries       7 drifting floes     8 loose planks       9 thin ice
     |          |         |          |         |          |         |          |
     |    6     |         |          |         |          |         |    11    |
-    |  2       |         |  11  11  |         |11      11|         |   2112   |
+    |  2       |         | 11    11 |         |11      11|         |   2112   |
     | 11       |         |          |         |    11    |         |          |
     |          |         |          |         |    22    |         | 11    11 |
     |          |         |F  F  F   |         |          |         |          |
