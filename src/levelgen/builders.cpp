@@ -119,9 +119,4 @@ int drawSideRoom(int ordinary) {
     return number;
 }
 
-void giveAway(Carryable& item) {
-    item.cost = 0;
-    item.forSale = false;
-}
-
 }  // namespace umberlok

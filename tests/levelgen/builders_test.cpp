@@ -25,7 +25,7 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-// Runs a check on the levels of seeds 1 and up: the same that the lab shows for them.
+// Runs a check on the levels of seeds 1 and up.
 void forLevels(int level, std::string_view feature, int seeds, const std::function<void()>& check) {
     const WorkingFolder folder;
     for (int seed = 1; seed <= seeds; ++seed) {

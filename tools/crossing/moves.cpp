@@ -92,11 +92,6 @@ std::span<const Move> moves() {
             |.*|
             |.#|
             |@ |)"},
-        {"leap from the water to a high ledge", SWIMMING, Gait::Walk, 0, R"(
-            |.*|
-            |.#|
-            |. |
-            |@ |)"},
         {"grab a ledge over a gap of 1", STANDING, Gait::Walk, 0, R"(
             |..*|
             |..#|

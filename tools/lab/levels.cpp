@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -60,17 +61,24 @@ Json describeLevel(std::uint64_t seed) {
             {"thiefLevel", global.thiefLevel},
             {"reachable", passage != crossing::Passage::Blocked},
             {"needsSupplies", passage == crossing::Passage::NeedsSupplies},
-            {"leaks", crossing::Terrain::ofCurrentRoom().hasLeak()},
+            {"leaks", !isRoom(rOlmec) && crossing::Terrain::ofCurrentRoom().hasLeak()},  // its lava never drains
             {"counts", countsByKind()}};
 }
 
 }  // namespace
 
 void startLevel(Session& session, int level, const std::string& feature) {
-    if (!feature.empty() && !forceFeature(feature, level)) {
-        throw std::runtime_error("level " + std::to_string(level) + " cannot have the feature " + feature);
+    if (feature.empty()) return session.startLevel(level);
+
+    // Only one path in three leaves room for a snake pit, so a level may take several tries.
+    constexpr int MOST_TRIES = 100;
+    const auto isWanted = [&](const LevelFeature& known) { return known.name == feature && known.isSet; };
+    for (int tries = 0; tries < MOST_TRIES && forceFeature(feature, level); ++tries) {
+        session.startLevel(level);
+        if (std::ranges::any_of(levelFeatures(), isWanted)) return;
+        scrClearGlobals();
     }
-    session.startLevel(level);
+    throw std::runtime_error("level " + std::to_string(level) + " cannot have the feature " + feature);
 }
 
 void levels(const LevelsOptions& options) {

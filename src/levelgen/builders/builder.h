@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/carryable.h"
 #include "core/global.h"
 #include "core/physics/solid.h"
 #include "core/routines.h"
@@ -85,7 +84,6 @@ bool claimAltarRoom(int odds);
 // Draws one of so many ordinary side rooms, or the number after them for the level's one idol room.
 int drawSideRoom(int ordinary);
 
-void giveAway(Carryable& item);
 void growTree(Cell root);
 
 // Draws the kind of the shop and gives its template.

@@ -95,7 +95,7 @@ void build(char symbol, Cell cell) {
         case 'T': cell.putCentred<oRubyBig>(); break;
         case 'M':
             cell.put<oBrick>();
-            giveAway(cell.putCentred<oMattock>());
+            cell.putCentred<oMattock>().makeFree();
             break;
         default: break;
     }

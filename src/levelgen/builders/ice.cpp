@@ -70,7 +70,7 @@ void buildMoai(Cell cell) {
     darken(cell.moved(1, 2), INSIDE_MOAI_LAYER);
     cell.moved(1, 2).put<oThinIce>();
     cell.moved(1, 3).put<oExit>().type = "Moai Exit";
-    giveAway(cell.moved(1, 3).putCentred<oCrown>());
+    cell.moved(1, 3).putCentred<oCrown>().makeFree();
 }
 
 void buildHull(Cell cell, Picture look = {}, int layerBehind = BACK_WALL_LAYER) {
@@ -121,7 +121,7 @@ void build(char symbol, Cell cell) {
         case 't': cell.put<oBarrierEmitter>(); break;
         case 'T':
             cell.put<oDark>();
-            giveAway(cell.putCentred<oJetpack>());
+            cell.putCentred<oJetpack>().makeFree();
             break;
         default: break;
     }

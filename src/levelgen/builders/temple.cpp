@@ -127,7 +127,7 @@ void build(char symbol, Cell cell) {
         case 't': layTreasure(cell); break;
         case 'X': buildVault(cell); break;
         case ';':
-            giveAway(cell.putCentred<oDamsel>());
+            cell.putCentred<oDamsel>().makeFree();
             cell.put<oGoldIdol>(24, 12);
             break;
         case 'B': cell.put<oTrapBlock>(); break;

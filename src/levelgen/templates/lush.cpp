@@ -151,23 +151,24 @@ const Sheet LUSH_DROPS{R"(
     |111  11111|         |1111  1111|         |111   1111|
 )"};
 
-// The first five are open at the top.
+// The first five are open at the top. The stones at their sides lead onto the exit's island when spear traps wall it
+// in.
 const Sheet LAKE_SURFACES{R"(
     1 stepping stones    2 the raft           3 drowned gate       4 the reef
     |          |         |          |         |          |         |          |
     |          |         |          |         |   r  r   |         |          |
     |  1   1   |         |  111111  |         |  rttttr  |         |          |
-    |wwvwwwvwww|         |www,vv,www|         |wwwvwwvwww|         |wwwwwwwwww|
+    |vwvwwwvwwv|         |vww,vv,wwv|         |vwwvwwvwwv|         |vwwwwwwwwv|
     |ww,www,www|         |wwww,,wwww|         |wwwvwwvwww|         |wwwwwwwwww|
     |wwwwwwwwww|         |wwwwwwwwww|         |www,ww,www|         |ww,vv,wwww|
     |wwwwwwwwww|         |wwwwwwwwww|         |wwwwwwwwww|         |w,vvvv,w,w|
     |wwwwwwwwww|         |wwwwwwwwww|         |wwwwwwwwww|         |ww,,w,wwww|
 
     5 the grotto         6 trailing vines     7 the plunge         8 dry shelf
-    |          |         |1111111111|         |1111111111|         |1111111111|
-    |   2112   |         | L  L   L |         |2211111122|         |12      21|
+    |          |         | 11111111 |         | 11111111 |         | 11111111 |
+    |   2112   |         | L  L   L |         | 21111112 |         | 12    21 |
     |  11  11  |         | L      L |         |   2112   |         |   1111   |
-    |wwvwwwwvww|         |wwwwwwwwww|         |wwww,,wwww|         |wwwv,,vwww|
+    |vwvwwwwvwv|         |vwwwwwwwwv|         |vwww,,wwwv|         |vwwv,,vwwv|
     |wwv,ww,vww|         |wwwwwwwwww|         |wwwwwwwwww|         |wwwwwwwwww|
     |wwwwwwwwww|         |w,vwwwwv,w|         |wwwwwwwwww|         |wwwwwwwwww|
     |wwww,,wwww|         |wwwwwwwwww|         |ww,vww,vww|         |wwwwwwwwww|
