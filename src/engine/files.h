@@ -17,6 +17,7 @@ std::optional<std::vector<std::string>> readLines(const std::string& path);
 
 // Lines end in LF or CR LF, which are dropped.
 std::vector<std::string> splitLines(std::string_view text);
+std::string_view takeLine(std::string_view& text);  // off its front; empty at its end
 
 // Writes the whole file under another name, flushes it and renames it: on failure, or after a crash, the old file is as
 // it was.

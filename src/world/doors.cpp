@@ -1,7 +1,6 @@
 #include "world/doors.h"
 
 #include "core/common.h"
-#include "frontend/text.h"
 #include "pictures/scenes.h"
 #include "pictures/terrain.h"
 #include "world/items/weapons.h"
@@ -27,11 +26,6 @@ DEFINE_KIND(oXMoon, oXStart).picture(sXMoon);
 DEFINE_KIND(oXStars, oXStart).picture(sXStars);
 DEFINE_KIND(oXChange, oXStart).picture(sXChange);
 DEFINE_KIND(oXChange2, oXStart).picture(sXChange2);
-
-void oEntrance::draw() {
-    drawSelf();
-    if (isRoom(rLevelEditor)) drawText(leadsTo, TextSize::Small, WHITE, x, y);
-}
 
 void oGoldDoor::touchSceptre(oSceptre& sceptre) {
     if (!sceptre.held) return;

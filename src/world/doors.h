@@ -12,7 +12,6 @@ class oSceptre;
 class oEntrance : public oDrawnSprite {
 public:
     void create() override { type = "Exit"; }
-    void draw() override;
 
     std::string leadsTo;  // the name of a custom level
 };

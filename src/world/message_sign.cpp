@@ -78,7 +78,7 @@ void writeLine(std::string_view text, std::vector<std::string>& parts, std::vect
 }
 
 const Lesson* lessonAt(Point sign) {
-    if (isRoom(rLevelEditor) || isRoom(rLoadLevel)) return nullptr;
+    if (isRoom(rLoadLevel)) return nullptr;
     const auto lesson = std::ranges::find(LESSONS, sign, &Lesson::sign);
     return lesson == LESSONS.end() ? nullptr : &*lesson;
 }

@@ -11,6 +11,8 @@
 namespace umberlok {
 namespace {
 
+constexpr int TEXTURE_SIDE = 4;  // in cells
+
 template <class Standing>
 void removeWhatStandsOn(const oSolid& block) {
     if (auto* standing = findAt<Standing>(block.x + 8, block.y - 1)) standing->destroy();
@@ -99,14 +101,15 @@ void oWater::create() {
 }
 
 void drawAsTerrain(const Instance& block) {
-    constexpr int SIDE = 4;
-    if (!block.picture || block.picture->frames != SIDE * SIDE) {
+    if (block.picture && block.picture->frames == TEXTURE_SIDE * TEXTURE_SIDE) {
+        drawPicture(block.picture, terrainFrameAt(block.x, block.y), block.x, block.y);
+    } else {
         block.drawSelf();
-        return;
     }
-    const int column = wrappedFrame(block.x / CELL, SIDE);
-    const int row = wrappedFrame(block.y / CELL, SIDE);
-    drawPicture(block.picture, row * SIDE + column, block.x, block.y);
+}
+
+int terrainFrameAt(double x, double y) {
+    return wrappedFrame(y / CELL, TEXTURE_SIDE) * TEXTURE_SIDE + wrappedFrame(x / CELL, TEXTURE_SIDE);
 }
 
 }  // namespace umberlok

@@ -67,5 +67,6 @@ class oForeground : public Instance {};
 // Terrain pictures are cut from a texture of 4 x 4 cells, one frame a cell, so that a wall does not look like a grid.
 // Draws such a picture with the frame for its place, and any other as usual.
 void drawAsTerrain(const Instance& block);
+int terrainFrameAt(double x, double y);
 
 }  // namespace umberlok

@@ -67,7 +67,6 @@ void ArrowTrap::create() {
 
 // With no wall near, a trap sees six cells to the left but only five to the right.
 void ArrowTrap::onAlarm(int /*which*/) {
-    if (isRoom(rLevelEditor)) return;
     const double wall = wallAhead();
     const double left = facing == LEFT ? std::min(wall, x - CELL) : x + CELL;
     const double span = facing == LEFT ? x - 1 - left : std::max(wall - (x + 8), 32.0) - CELL;

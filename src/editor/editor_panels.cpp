@@ -1,0 +1,173 @@
+// The editor's buttons, and all that it writes over the level.
+
+#include <array>
+
+#include "core/common.h"
+#include "editor/editor.h"
+#include "editor/placeholders.h"
+#include "frontend/text.h"
+#include "pictures/editor.h"
+
+namespace umberlok {
+namespace {
+
+constexpr Colour PANEL = Colour::fromHex(0x140f1c);
+constexpr Colour PANEL_RIM = Colour::fromHex(0x945e3c);
+constexpr Colour MUTED = Colour::fromHex(0x9a92b0);
+constexpr double PANEL_ALPHA = 0.9;
+constexpr double BAR_ALPHA = 0.6;
+
+constexpr int TEXT_WIDTH = 304;  // of a panel: the longest sign
+constexpr int LINE = 12;
+
+// From the nearer edge of the view.
+constexpr int EDIT_BUTTON_X = 16;
+constexpr int NEW_BUTTON_X = 88;
+constexpr int TEST_BUTTON_X = 48;
+constexpr int BAR_TEXT_X = 44;
+
+constexpr std::array INSTRUCTIONS{
+    phrase("LEFT BUTTON PAINTS, RIGHT ERASES"),
+    phrase("1-4: BLOCKS, ENEMIES, TRAPS, ITEMS"),
+    phrase("A, S OR WHEEL: CHOOSE WHAT TO PAINT"),
+    phrase("E: WRITE ON A DOOR OR A SIGN"),
+    phrase("ESCAPE: SAVE AND LEAVE"),
+};
+
+// The bar gets out of the way of the level's top rows.
+double barY() {
+    return view().y + (view().y == 0 ? view().height - 32 : 16);
+}
+
+// From here on, heights count from the top of the view.
+
+double panelLeft() {
+    return view().x + (view().width - TEXT_WIDTH) / 2.0;
+}
+
+void drawPanel(int top, int bottom) {
+    const View& shown = view();
+    drawRectangle(shown.x, shown.y + top, shown.right(), shown.y + bottom, PANEL, PANEL_ALPHA);
+    for (const int rim : {top, bottom}) drawRectangle(shown.x, shown.y + rim, shown.right(), shown.y + rim, PANEL_RIM);
+}
+
+void drawLine(std::string_view text, Colour colour, int y) {
+    drawText(cutToWidth(text, TEXT_WIDTH), TextSize::Small, colour, panelLeft(), view().y + y);
+}
+
+void drawCentred(std::string_view text, Colour colour, int y) {
+    drawTextHCentered(text, TextSize::Small, colour, view().x, view().y + y);
+}
+
+void drawInput(const std::string& label, std::string_view text, int y) {
+    drawTyping(label, text, panelLeft(), view().y + y, TEXT_WIDTH);
+}
+
+void drawTypingHint(int y) {
+    drawCentred(tr("ENTER: ACCEPT   ESCAPE: GO BACK"), MUTED, y);
+}
+
+void drawSaveFailure() {
+    drawPanel(108, 131);
+    drawCentred(tr("THE LEVEL COULD NOT BE SAVED!"), RED, 116);
+}
+
+}  // namespace
+
+DEFINE_KIND(oEditButton, Button).picture(sEditButton);
+DEFINE_KIND(oNewButton, Button).picture(sNewButton);
+DEFINE_KIND(oTestButton, Button).picture(sTestButton);
+
+Picture oEditButton::pressedPicture() const {
+    return sEditButtonPressed;
+}
+
+Picture oNewButton::pressedPicture() const {
+    return sNewButtonPressed;
+}
+
+Picture oTestButton::pressedPicture() const {
+    return sTestButtonPressed;
+}
+
+void oLevelEditor::makeButtons() {
+    spawn<oEditButton>().onClick = [this] { enter(INFO_NAME); };
+    spawn<oNewButton>().onClick = [this] { enter(NEW); };
+    spawn<oTestButton>().onClick = [this] { startTest(); };
+    placeButtons();
+}
+
+void oLevelEditor::placeButtons() {
+    first<oEditButton>()->placeAt(view().x + EDIT_BUTTON_X, barY());
+    first<oNewButton>()->placeAt(view().right() - NEW_BUTTON_X, barY());
+    first<oTestButton>()->placeAt(view().right() - TEST_BUTTON_X, barY());
+}
+
+void oLevelEditor::draw() {
+    switch (status) {
+        case GET_FILE_NAME: drawOpening(); break;
+        case EDIT: drawBar(); break;
+        case EXIT:
+        case NEW: drawQuestion(); break;
+        case EDIT_DOOR: drawTextBox(tr("LABEL:")); break;
+        case EDIT_MSG: drawTextBox(tr("MESSAGE:")); break;
+        default: drawInformation();
+    }
+    if (saveFailed) drawSaveFailure();
+}
+
+void oLevelEditor::drawBar() const {
+    const oCursObj& cursor = *first<oCursObj>();
+    const double left = view().x + BAR_TEXT_X;
+    const std::string title = cutToWidth(levelName + " BY " + level.author, view().width - NEW_BUTTON_X - BAR_TEXT_X);
+    drawRectangle(view().x, barY() - 2, view().right(), barY() + 17, PANEL, BAR_ALPHA);
+    drawText(title, TextSize::Small, WHITE, left, barY());
+    drawText(formatNumber(cursor.x) + ", " + formatNumber(cursor.y), TextSize::Small, WHITE, left, barY() + 8);
+}
+
+void oLevelEditor::drawOpening() const {
+    drawPanel(36, 203);
+    drawTextHCentered(tr("LEVEL EDITOR"), TextSize::Large, WHITE, view().x, 48);
+    drawInput("EDIT LEVEL: ", textEdit, 82);
+    drawLine(tr("NAME A NEW LEVEL OR ONE TO OPEN."), YELLOW, 82 + LINE);
+    for (int y = 118; const std::string_view instruction : INSTRUCTIONS) {
+        drawLine(tr(instruction), MUTED, y);
+        y += LINE;
+    }
+    drawTypingHint(188);
+}
+
+void oLevelEditor::drawInformation() {
+    const std::array<std::string, 7> labels{
+        "LEVEL NAME: ", "AUTHOR: ", tr("MUSIC: "), "START LIFE: ", "START BOMBS: ", "START ROPE: ", "NEXT LEVEL: "};
+    drawPanel(56, 183);
+    for (int field = 0; const std::string& label : labels) {
+        const auto state = static_cast<State>(INFO_NAME + field);
+        const int y = 66 + LINE * field++;
+        state == status ? drawInput(label, textEdit, y) : drawLine(label + fieldOf(state), MUTED, y);
+    }
+    if (status == INFO_MUSIC) drawCentred("CAVE, LUSH, ICE, TEMPLE, BOSS", YELLOW, 154);
+    drawTypingHint(168);
+}
+
+void oLevelEditor::drawQuestion() const {
+    std::vector<std::string> warnings;
+    if (!level.has(Symbol::ENTRANCE)) warnings.push_back(tr("WARNING: NO ENTRANCE!"));
+    if (!level.has(Symbol::EXIT)) warnings.push_back(tr("WARNING: NO EXIT!"));
+
+    drawPanel(104, warnings.empty() ? 135 : 143 + 8 * static_cast<int>(warnings.size()));
+    drawCentred(tr("SAVE LEVEL? (Y/N)"), WHITE, 116);
+    for (int y = 132; const std::string& warning : warnings) {
+        drawCentred(warning, YELLOW, y);
+        y += 8;
+    }
+}
+
+void oLevelEditor::drawTextBox(const std::string& label) const {
+    drawPanel(92, 147);
+    drawLine(label, WHITE, 102);
+    drawInput("", textEdit, 102 + LINE);
+    drawTypingHint(132);
+}
+
+}  // namespace umberlok
