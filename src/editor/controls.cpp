@@ -6,6 +6,7 @@
 #include "core/common.h"
 #include "engine/runtime.h"
 #include "frontend/control_labels.h"
+#include "frontend/scenes/title.h"
 #include "frontend/text.h"
 
 namespace umberlok {
@@ -66,7 +67,7 @@ std::string cutToWidth(std::string_view text, int width) {
 
 void leaveForTitle() {
     global.gameStart = false;
-    global.titleStart = 2;
+    global.titleStart = oTitle::BY_THE_ROPE;
     goToRoom(rTitle);
 }
 

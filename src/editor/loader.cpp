@@ -51,7 +51,7 @@ void oLoadLevel::create() {
         continueRun();
     } else {
         global.prevCustomLevel.clear();
-        spawn<oMenu>();
+        spawn<oLevelMenu>();
     }
 }
 

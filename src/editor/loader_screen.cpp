@@ -36,7 +36,7 @@ DEFINE_KIND(oPageUp, Clickable).picture(sPageUp);
 DEFINE_KIND(oPageDown, Clickable).picture(sPageDown);
 DEFINE_KIND(oMenuSel, Clickable).picture(sMenuSelOff);
 DEFINE_KIND(oLoadButton, Button).picture(sLoadButton);
-DEFINE_KIND(oMenu, Instance).depth(Depth::OVERLAY);
+DEFINE_KIND(oLevelMenu, Instance).depth(Depth::OVERLAY);
 
 void oMenuSel::draw() {
     constexpr int INDENT = 8;
@@ -48,7 +48,7 @@ Picture oLoadButton::pressedPicture() const {
     return sLoadButtonPressed;
 }
 
-void oMenu::create() {
+void oLevelMenu::create() {
     window().cursorVisible = true;
     levelName = global.firstCustomLevel;
     levelList = levelNames();
@@ -63,7 +63,7 @@ void oMenu::create() {
     turnTo(1);
 }
 
-void oMenu::onKey(const KeyEvent& event) {
+void oLevelMenu::onKey(const KeyEvent& event) {
     if (!event.pressed || event.rawCode == global.keyEnter) return;
     if (event.rawCode == Key::Escape) leaveForTitle();
     if (event.rawCode == Key::Up && page > 1) turnTo(page - 1);
@@ -73,13 +73,13 @@ void oMenu::onKey(const KeyEvent& event) {
 }
 
 // What is built during the step sits that step out, so the press that loads a level does nothing in it.
-void oMenu::step() {
+void oLevelMenu::step() {
     countDown(msgTimer);
     const oGamepad* pad = global.gamepad.get();
     if (input().keyPressed(global.keyEnter) || (pad && (pad->startPressed || pad->attackPressed))) load();
 }
 
-void oMenu::draw() {
+void oLevelMenu::draw() {
     drawCentred(tr("CUSTOM LEVELS"), TextSize::Large, WHITE, 20);
     drawPicture(sLoaderMenu, 0, BOARD.x, BOARD.y);
     drawTyping("LOAD LEVEL: ", levelName, LEFT_EDGE, LOAD_BUTTON.y + 4, toPixel(LOAD_BUTTON.x) - LEFT_EDGE - 8);
@@ -94,20 +94,20 @@ void oMenu::draw() {
     }
 }
 
-void oMenu::onDestroy() {
+void oLevelMenu::onDestroy() {
     destroyAll<Clickable>();
     window().cursorVisible = false;
 }
 
-void oMenu::roomEnd() {
+void oLevelMenu::roomEnd() {
     window().cursorVisible = false;
 }
 
-int oMenu::numPages() const {
+int oLevelMenu::numPages() const {
     return (static_cast<int>(levelList.size()) + ROWS_A_PAGE - 1) / ROWS_A_PAGE;
 }
 
-void oMenu::turnTo(int newPage) {
+void oLevelMenu::turnTo(int newPage) {
     page = newPage;
     first<oPageUp>()->visible = page > 1;
     first<oPageDown>()->visible = page < numPages();
@@ -118,13 +118,13 @@ void oMenu::turnTo(int newPage) {
     unmarkRows();
 }
 
-void oMenu::pick(oMenuSel& row) {
+void oLevelMenu::pick(oMenuSel& row) {
     levelName = row.name;
     unmarkRows();
     row.picture = sMenuSelOn;
 }
 
-void oMenu::load() {
+void oLevelMenu::load() {
     if (first<oLoadLevel>()->startRun(levelName)) {
         destroy();
     } else {

@@ -23,7 +23,7 @@ class oLoadButton : public Button {
 };
 
 // The board on which a custom level is picked from a list or named by typing. It goes when the level is built.
-class oMenu : public Instance {
+class oLevelMenu : public Instance {
 public:
     void create() override;
     void onKey(const KeyEvent& event) override;

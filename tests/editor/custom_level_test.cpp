@@ -200,8 +200,9 @@ TEST(CustomRun, AChainOfTwoLevelsReachesItsEnd) {
         }
     };
 
+    game.press(Key::Right);
+    EXPECT_TRUE(game.runUntil([] { return shownMessage() == "THIS WAY"; }));
     game.takeExit();
-    EXPECT_EQ(global.message, std::vector<std::string>{"THIS WAY"});
     sitOutTransition();
     ASSERT_TRUE(isRoom(rLoadLevel));
     EXPECT_EQ(global.customLevelAuthor, "YOU");
@@ -216,7 +217,7 @@ TEST(CustomRun, AChainOfTwoLevelsReachesItsEnd) {
 TEST(CustomRun, DeathLeadsBackToTheListWithTheNameReady) {
     Playing game(levelText(CORRIDOR));
     global.plife = 0;
-    for (int tries = 0; tries < 100 && !exists<oMenu>(); ++tries) {
+    for (int tries = 0; tries < 100 && !exists<oLevelMenu>(); ++tries) {
         game.run(10);
         game.type("X");
     }
@@ -281,7 +282,7 @@ TEST(Loader, PagesThroughTheListAndLoadsWhatIsPicked) {
     desk.type("\b");
     desk.click<oLoadButton>();
     EXPECT_TRUE(exists<oExit>());
-    EXPECT_FALSE(exists<Clickable>() || exists<oMenu>() || window().cursorVisible);
+    EXPECT_FALSE(exists<Clickable>() || exists<oLevelMenu>() || window().cursorVisible);
 }
 
 TEST(Loader, ThePressThatLoadsALevelDoesNothingInIt) {
