@@ -14,7 +14,6 @@ namespace {
 constexpr Colour PANEL = Colour::fromHex(0x140f1c);
 constexpr Colour PANEL_RIM = Colour::fromHex(0x945e3c);
 constexpr Colour MUTED = Colour::fromHex(0x9a92b0);
-constexpr double PANEL_ALPHA = 0.9;
 constexpr double BAR_ALPHA = 0.6;
 
 constexpr int TEXT_WIDTH = 304;  // of a panel: the longest sign
@@ -47,7 +46,7 @@ double panelLeft() {
 
 void drawPanel(int top, int bottom) {
     const View& shown = view();
-    drawRectangle(shown.x, shown.y + top, shown.right(), shown.y + bottom, PANEL, PANEL_ALPHA);
+    drawRectangle(shown.x, shown.y + top, shown.right(), shown.y + bottom, PANEL);
     for (const int rim : {top, bottom}) drawRectangle(shown.x, shown.y + rim, shown.right(), shown.y + rim, PANEL_RIM);
 }
 
