@@ -133,9 +133,12 @@ oItem& scrShopItemsGen(double cellX, double cellY, ShopStyle shopType) {
 
 std::string scrGetName() {
     static constexpr std::string_view NAMES[] = {
-        "ALDO",   "BRAM",  "CASPAR", "DOV",    "EMRYS",  "FARUK", "GUSTAV", "HOB",    "IGNAZ",  "JORY",  "KESTER",
-        "LUDO",   "MIRKO", "NESTOR", "OSRIC",  "PELLAM", "QUILL", "RUFUS",  "SORLEY", "TOBIT",  "ULRIC", "VASCO",
-        "WYSTAN", "XENO",  "YORICK", "ZOLTAN", "BASIL",  "CORIN", "DREGO",  "FINTAN", "GIDEON", "MUNGO",
+        phrase("ALDO"),   phrase("BRAM"),   phrase("CASPAR"), phrase("DOV"),    phrase("EMRYS"),  phrase("FARUK"),
+        phrase("GUSTAV"), phrase("HOB"),    phrase("IGNAZ"),  phrase("JORY"),   phrase("KESTER"), phrase("LUDO"),
+        phrase("MIRKO"),  phrase("NESTOR"), phrase("OSRIC"),  phrase("PELLAM"), phrase("QUILL"),  phrase("RUFUS"),
+        phrase("SORLEY"), phrase("TOBIT"),  phrase("ULRIC"),  phrase("VASCO"),  phrase("WYSTAN"), phrase("XENO"),
+        phrase("YORICK"), phrase("ZOLTAN"), phrase("BASIL"),  phrase("CORIN"),  phrase("DREGO"),  phrase("FINTAN"),
+        phrase("GIDEON"), phrase("MUNGO"),
     };
     // Rounding makes the first and the last half as common as the rest.
     return tr(NAMES[toPixel(randomRange(1, std::size(NAMES))) - 1]);
