@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <regex>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -36,7 +36,7 @@ Texts marked(const fs::path& file, const std::string& mark) {
 const Texts& allTexts() {
     static const Texts ALL = [] {
         Texts texts;
-        for (const fs::path file : fs::recursive_directory_iterator(sourceFolder() / "src")) {
+        for (const fs::path& file : fs::recursive_directory_iterator(sourceFolder() / "src")) {
             if (file.extension() == ".cpp" || file.extension() == ".h") texts.merge(marked(file, "(?:tr|phrase)"));
         }
         return texts;
@@ -130,8 +130,7 @@ TEST_P(Language, FitsTheScreenWithTheLongestLabelsNamesAndPrices) {
          }) {
         expectFit(line);
     }
-    expectFit(any({"GAME OVER", "FINISHED!", "YOU MADE IT!", "CUSTOM LEVELS", "LEVEL EDITOR"}), SCREEN,
-              TextSize::Large);
+    expectFit(any({"GAME OVER", "FINISHED!", "CUSTOM LEVELS", "LEVEL EDITOR"}), SCREEN, TextSize::Large);
 }
 
 TEST_P(Language, FitsThePanelsAndColumns) {
@@ -150,6 +149,8 @@ TEST_P(Language, FitsThePanelsAndColumns) {
     expectFit(any(marked(scenes + "rebinding.cpp", "tr")), 160);
     expectFit(any(marked(scenes + "rebinding.cpp", "phrase")), 160, TextSize::Large);
     expectFit(any({"CURRENT: "}) + longestLabel(), 160);
+
+    expectFit(any({"YOU MADE IT!"}), 208, TextSize::Large);
 
     Texts testers = marked(scenes + "credits.cpp", "phrase");
     testers.erase("THE UMBERLOK AUTHORS");

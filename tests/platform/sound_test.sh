@@ -94,3 +94,7 @@ await "effects and music do not play together" whip_joins_the_music
 
 switch_music_off
 await "the music switch silences the effects" hears effects x
+
+kill "$pid"
+wait "$pid"
+pid=

@@ -20,7 +20,8 @@ void writeCentred(std::string_view text, TextSize size, Colour colour, double y)
     drawTextHCentered(text, size, colour, -global.room_offset, y);
 }
 
-void writeRow(std::string_view label, std::string_view value, double y) {
+void writeRow(std::string_view label, std::string_view value, int row) {
+    const int y = 104 + (row - 1) * global.fontSmallHeight;
     const double centre = std::ceil(global.display_w / 2.0) - global.room_offset;
     drawText(label, TextSize::Small, YELLOW, centre - 96, y);
     drawText(value, TextSize::Small, WHITE, centre + 64, y);
@@ -77,9 +78,9 @@ void FinalScore::showFinalScore() const {
     if (drawStatus >= CHEER) writeCentred(tr("YOU MADE IT!"), TextSize::Large, YELLOW, 32);
     if (drawStatus >= HEADING) writeCentred(tr("FINAL SCORE:"), TextSize::Small, YELLOW, 56);
     if (drawStatus >= MONEY) writeCentred("$" + std::to_string(moneyCount), TextSize::Large, WHITE, 72);
-    if (drawStatus >= TIME) writeRow(tr("TIME:  "), formatClock(global.time / 1000), 96);
-    if (drawStatus >= KILLS) writeRow(tr("KILLS:  "), std::to_string(global.kills), 104);
-    if (drawStatus >= SAVES) writeRow(tr("SAVES:  "), std::to_string(global.damsels), 112);
+    if (drawStatus >= TIME) writeRow(tr("TIME:  "), formatClock(global.time / 1000), 0);
+    if (drawStatus >= KILLS) writeRow(tr("KILLS:  "), std::to_string(global.kills), 1);
+    if (drawStatus >= SAVES) writeRow(tr("SAVES:  "), std::to_string(global.damsels), 2);
     fade.draw();
     if (drawStatus == EPITAPH) writeCentred(tr("YOU SHALL BE REMEMBERED AS A HERO."), TextSize::Small, WHITE, 116);
 }

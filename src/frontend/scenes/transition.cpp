@@ -164,10 +164,12 @@ void oTransition::drawResults() const {
 
 // On a dark band, since the floor behind them is as bright as they are in places.
 void drawSubtitles(std::string_view upper, std::string_view lower, std::string_view prompt) {
-    drawRectangle(view().x, 204, view().right(), 235, BLACK, 0.75);
-    write(upper, centredInRoom(upper), 208);
-    write(lower, centredInRoom(lower), 216);
-    write(prompt, centredInRoom(lower), 224, YELLOW);
+    constexpr int LOWER_Y = 216;
+    const int line = global.fontSmallHeight;
+    drawRectangle(view().x, LOWER_Y - line - 4, view().right(), LOWER_Y + 2 * line + 3, BLACK, 0.75);
+    write(upper, centredInRoom(upper), LOWER_Y - line);
+    write(lower, centredInRoom(lower), LOWER_Y);
+    write(prompt, centredInRoom(lower), LOWER_Y + line, YELLOW);
 }
 
 }  // namespace umberlok
