@@ -6,6 +6,7 @@
 #include "levelgen/builders.h"
 #include "levelgen/features.h"
 #include "levelgen/grid.h"
+#include "levelgen/layers.h"
 #include "levelgen/path.h"
 #include "levelgen/placement.h"
 #include "levelgen/walls.h"
@@ -18,7 +19,6 @@ namespace umberlok {
 namespace {
 
 constexpr int BORDER_COLUMNS = 43;
-constexpr int BACKDROP_EXTRAS_DEPTH = 10002;
 
 struct Area {
     const KindInfo* block;
@@ -98,7 +98,7 @@ void decorateBackdrop(const Area& area) {
         const Picture extras = area.extras && rand(1, 3) < 3 ? area.extras : bgExtras;
         const Rect part = Rect{0, 0, SIDE - 1, SIDE - 1}.moved(SIDE * rand(0, 1), 0);
         const int x = CELL * rand(1, 42);
-        tiles().add(extras, part, x, CELL * rand(1, 33), BACKDROP_EXTRAS_DEPTH);
+        tiles().add(extras, part, x, CELL * rand(1, 33), BACKDROP_EXTRAS_LAYER);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "creatures/cave/scarab.h"
+#include "levelgen/layers.h"
 #include "levelgen/placement/areas.h"
 #include "world/doors.h"
 #include "world/items/containers.h"
@@ -11,8 +12,6 @@
 
 namespace umberlok {
 namespace {
-
-constexpr int STATUE_DEPTH = 9005;
 
 template <class Plain, class Lit>
 void spawnTrap(double x, double y) {
@@ -64,7 +63,9 @@ bool perhapsHangScarab(const Site& site) {
 }
 
 void perhapsRaiseStatue(const Site& site, Picture statue) {
-    if (oneIn(100) && site.isFloor()) tiles().add(statue, site.x, site.y - 2 * CELL, STATUE_DEPTH);
+    if (!oneIn(100) || !site.isFloor()) return;
+    const bool wouldHideKali = tiles().findAt(MONUMENT_LAYER, site.x, site.y - CELL);
+    if (!wouldHideKali) tiles().add(statue, site.x, site.y - 2 * CELL, BACK_WALL_LAYER);
 }
 
 bool suitsSpearTrap(const Site& site) {
@@ -82,7 +83,8 @@ void buildSpearTrap(const Site& site) {
 
 void setArrowTraps(int odds) {
     forEachSite<oBlock>([odds](const Site& site) {
-        if (!site.isInShop() && oneIn(odds) && !threatensEntrance(site)) turnIntoArrowTrap(site);
+        if (site.isInShop() || site.block.invincible) return;  // the gold door keeps its footing
+        if (oneIn(odds) && !threatensEntrance(site)) turnIntoArrowTrap(site);
     });
 }
 

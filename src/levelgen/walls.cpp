@@ -29,9 +29,17 @@ Cover coverOf(const Instance& block, double bottomLimit) {
             block.y >= bottomLimit || hasNeighbour<Kinds...>(block, 0, 1)};
 }
 
+// Trim is drawn in front of everything. That suits a tree's foot and a block that can move off, but no wall or liquid.
+bool suitsTrim(double x, double y) {
+    const auto* solid = findAt<oSolid>(x, y);
+    const bool isWall = solid && !solid->is<oTree>() && !solid->is<oMoveableSolid>() && !solid->is<oMovingSolid>();
+    return !isWall && !findAt<oWater>(x, y);
+}
+
 void addTrim(const Instance& block, int rows, Picture strip, int number) {
+    const double y = block.y + rows * CELL;
     const Rect part = Rect{0, 0, CELL - 1, CELL - 1}.moved(number * CELL, 0);
-    tiles().add(strip, part, block.x, block.y + rows * CELL, Depth::TRIM);
+    if (suitsTrim(block.x, y)) tiles().add(strip, part, block.x, y, Depth::TRIM);
 }
 
 // The trim for the cell above a block: a place in its area's strip.
@@ -144,11 +152,12 @@ void dressVine(oVine& vine) {
     }
 }
 
-// A shop's wall stays: taking it away would anger the keeper before the level has begun.
+// A shop's wall stays: taking it away would anger the keeper before the level has begun. So does the
+// footing of a secret door.
 void perhapsLoosen(oBlock& block) {
     const bool rests = hasNeighbour<oBrick, oTemple, oHardBlock>(block, 0, 1) && !hasNeighbour<oLava>(block, -1, 0) &&
                        !hasNeighbour<oLava>(block, 1, 0);
-    if (block.shopWall || !rests || !oneIn(4)) return;
+    if (block.shopWall || block.invincible || !rests || !oneIn(4)) return;
     spawn<oPushBlock>(block.x, block.y);
     block.destroy();
 }

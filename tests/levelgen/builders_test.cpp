@@ -10,6 +10,7 @@
 #include "crossing/terrain.h"
 #include "levelgen/builders/builder.h"
 #include "levelgen/features.h"
+#include "levelgen/for_levels.h"
 #include "levelgen/templates/sheet.h"
 #include "support/scene.h"
 #include "world/doors.h"
@@ -24,18 +25,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-
-// Runs a check on the levels of seeds 1 and up.
-void forLevels(int level, std::string_view feature, int seeds, const std::function<void()>& check) {
-    const WorkingFolder folder;
-    for (int seed = 1; seed <= seeds; ++seed) {
-        SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed << ' ' << feature);
-        Session session({}, seed);
-        ASSERT_TRUE(feature.empty() || forceFeature(feature, level));
-        session.startLevel(level);
-        check();
-    }
-}
 
 void expectSoundLevel() {
     EXPECT_NE(crossing::surveyLevel(), crossing::Passage::Blocked) << crossing::drawReach();

@@ -4,6 +4,7 @@
 #include "core/physics/solid.h"
 #include "core/routines.h"
 #include "creatures/shop/shop_rules.h"
+#include "levelgen/layers.h"
 #include "levelgen/templates/sheet.h"
 
 namespace umberlok {
@@ -66,11 +67,6 @@ extern const Builder ICE_BUILDER;
 extern const Builder YETI_BUILDER;
 extern const Builder TEMPLE_BUILDER;
 extern const Builder FINAL_BUILDER;
-
-// The drawing depths of the scenery that builders lay as tiles.
-inline constexpr int MONUMENT_LAYER = 10001;
-inline constexpr int BACK_WALL_LAYER = 9005;
-inline constexpr int POSTER_LAYER = 9004;
 
 // A block of one kind 1 time in `odds`, and otherwise of another.
 template <class Rare, int odds, class Usual>
