@@ -29,6 +29,8 @@ using testing::UnorderedElementsAre;
 void expectSoundLevel() {
     EXPECT_NE(crossing::surveyLevel(), crossing::Passage::Blocked) << crossing::drawReach();
     EXPECT_FALSE(crossing::Terrain::ofCurrentRoom().hasLeak());
+    // The search takes the terrain as it stands, so none of it may be about to fall.
+    for (const oMoveableSolid& block : all<oMoveableSolid>()) EXPECT_TRUE(solidAt(block.x, block.y + CELL));
     EXPECT_EQ(global.thiefLevel, 0);
     EXPECT_EQ(count<oEntrance>() - count<oExit>(), 1);
     EXPECT_LE(count<oSacAltarRight>(), global.currLevel == 1 || global.cityOfGold ? 0 : 1);

@@ -7,8 +7,13 @@
 #include "crossing/search.h"
 #include "support/scene.h"
 #include "world/doors.h"
+#include "world/effects/explosion.h"
+#include "world/items/bomb.h"
+#include "world/terrain/blocks.h"
 #include "world/terrain/climbing.h"
+#include "world/terrain/ice.h"
 #include "world/terrain/trees.h"
+#include "world/traps/footing.h"
 
 namespace umberlok::crossing {
 namespace {
@@ -40,15 +45,28 @@ public:
         for (const std::string& row : rows) map += '|' + row + "|\n";
     }
 
+    bool isOffCourse(Spot spot) const {
+        return footing ? spot.y > std::max(START.y, goal.y) + 1 : std::ranges::count(way, spot) == 0;
+    }
+
     std::string map;
     std::vector<Spot> way;
     Spot goal;
+    const KindInfo* footing = nullptr;  // if set, it is all the terrain that there is
 
 private:
     Spot placed(Spot offset) const { return START + Spot{offset.x * facing_, offset.y}; }
 
     int facing_;
 };
+
+// The same move with no wall to stop an overshoot: nothing but a cell of some stuff to leave and one to land on.
+void clearAllButFooting(const Course& course) {
+    global.cleanSolids = true;
+    destroyAll<oSolid>();
+    for (const Spot spot : {Course::START + DOWN, course.goal + DOWN})
+        spawn(*course.footing, spot.x * CELL, spot.y * CELL);
+}
 
 // Frames, counted from the moment the player heads off.
 struct Timing {
@@ -60,6 +78,7 @@ struct Timing {
 // Plays a fresh player, who climbs any ledge that it catches, or else lets go of the one that it crawled over.
 bool attempt(Scene& scene, const Course& course, Gait gait, int ahead, Timing timing) {
     destroyAll<oPlayer1>();
+    if (course.footing) clearAllButFooting(course);
     global.plife = 4;
     auto& player = spawn<oPlayer1>(Course::START.x * CELL + 8, Course::START.y * CELL + 8);
     for (const int key : {ahead, +Key::Jump, +Key::Run, +Key::Down}) scene.release(key);
@@ -70,26 +89,29 @@ bool attempt(Scene& scene, const Course& course, Gait gait, int ahead, Timing ti
     for (int frame = std::min(0, timing.jumpAt); frame < 90; ++frame) {
         if (player.state == oCharacter::HANGING && frame > caughtAt + 20) caughtAt = frame;
         const bool leavesLedge = frame > caughtAt && frame < caughtAt + 12;
-        const bool steers = frame >= 0 && frame < timing.steerFor;
-        set(ahead, gait == Gait::Crawl ? caughtAt < 0 : steers || leavesLedge);
+        const bool steers =
+            caughtAt < 0 ? frame >= 0 && frame < timing.steerFor : leavesLedge && spotOf(player).x != course.goal.x;
+        set(ahead, gait == Gait::Crawl ? caughtAt < 0 : steers);
         set(Key::Jump,
             leavesLedge || (frame >= timing.jumpAt && frame < timing.jumpAt + timing.jumpFor && frame != caughtAt));
         set(Key::Run, gait == Gait::Run);
         set(Key::Down, gait == Gait::Crawl && (caughtAt < 0 || frame < caughtAt + 3));
         scene.run();
-        if (player.stunned || std::ranges::count(course.way, spotOf(player)) == 0) return false;
+        if (player.stunned || course.isOffCourse(spotOf(player))) return false;
         if (spotOf(player) == course.goal && player.isOnGround()) {
-            scene.run();
-            return !player.stunned;
+            for (const int key : {ahead, +Key::Jump, +Key::Run, +Key::Down}) scene.release(key);
+            scene.run(course.footing ? 12 : 1);
+            return !player.stunned && (!course.footing || player.isOnGround());
         }
     }
     return false;
 }
 
 // Several timings must work, since a move that only one allows is no move for a human.
-bool canBeMade(const Move& move, Stance stance, int facing, int drop) {
+bool canBeMade(const Move& move, Stance stance, int facing, int drop, const KindInfo* footing = nullptr) {
     constexpr int ENOUGH = 3;
-    const Course course(move, stance, facing, drop);
+    Course course(move, stance, facing, drop);
+    course.footing = footing;
     Scene scene(course.map);
     int made = 0;
     for (const int jumpFor : {12, 0, 1, 4}) {
@@ -115,10 +137,21 @@ TEST(Moves, TheRealPlayerMakesEachOneInNoMoreRoomThanItsDrawing) {
     }
 }
 
+TEST(Moves, AndKeepsItsFeetBetweenTwoLoneCellsOfAnyStuff) {
+    for (const KindInfo* stuff :
+         {&kindOf<oBrickSmooth>(), &kindOf<oIce>(), &kindOf<oThinIce>(), &kindOf<oDarkFall>()}) {
+        for (const Move& move : moves()) {
+            const bool isTooSlow = move.gait == Gait::Crawl && stuff == &kindOf<oDarkFall>();  // as the search knows
+            if (!(move.stances & STANDING) || isTooSlow) continue;
+            EXPECT_TRUE(canBeMade(move, STANDING, 1, 0, stuff)) << move.name << ", on " << stuff->name;
+        }
+    }
+}
+
 // The search must find a way from the player to the exit, which the keys then take, unharmed.
-void expectBothCross(Scene& scene, const std::function<void()>& play) {
+void expectBothCross(Scene& scene, const std::function<void()>& play, Supplies supplies = {}) {
     const Spot goal = spotOf(Game::only<oExit>());
-    EXPECT_TRUE(findWay(Terrain::ofCurrentRoom(), spotOf(scene.player()), goal));
+    EXPECT_TRUE(findWay(Terrain::ofCurrentRoom(), spotOf(scene.player()), goal, supplies));
     play();
     EXPECT_TRUE(scene.runUntil([&] { return spotOf(scene.player()) == goal && scene.player().isOnGround(); }, 90));
     scene.run(2);
@@ -200,6 +233,75 @@ TEST(Moves, PlungeFromAnyHeightAndSwimUnderAWall) {
             scene.hold(Key::Jump, 8);
         }
     });
+}
+
+TEST(Moves, OneCellOfWaterBreaksAnyFall) {
+    std::string map = "|#@#|\n";
+    for (int row = 0; row < 20; ++row) map += "|# #|\n";
+    Scene scene(map + "|#w#|\n|###|");
+    for (int lower = 0; lower < 10; ++lower) {  // it falls 10 pixels a frame
+        scene.player().y = 8 + lower;
+        scene.run(70);
+        EXPECT_TRUE(scene.player().swimming);
+        EXPECT_EQ(global.plife, 4) << lower;
+    }
+}
+
+TEST(Moves, ThrowARopeAndClimbItsWholeLength) {
+    Scene scene(R"(
+        |####|
+        |#  #|
+        |# E#|
+        |# ##|
+        |# ##|
+        |# ##|
+        |# ##|
+        |# ##|
+        |# ##|
+        |# ##|
+        |#@##|
+        |####|)");
+    const auto play = [&] {
+        scene.run(2);
+        scene.tap(Key::Rope);
+        scene.run(60);
+        scene.hold(Key::Up, 120);
+        scene.press(Key::Right);
+        for (int jumps = 0; jumps < 2; ++jumps) {
+            scene.run(4);
+            scene.hold(Key::Jump, 12);
+        }
+    };
+    expectBothCross(scene, play, {.ropes = 1});
+}
+
+TEST(Moves, LayARopeOverAnEdgeAndDropFromItsEnd) {
+    std::string map = "|#  #|\n|#@ #|\n";
+    for (int row = 0; row < 12; ++row) map += "|## #|\n";
+    Scene scene(map + "|##E#|\n|####|");
+    const auto play = [&] {
+        scene.hold(Key::Right, 2);
+        scene.press(Key::Down);
+        scene.run(10);
+        scene.tap(Key::Rope);
+        scene.run(30);
+        scene.hold(Key::Right, 30);
+        scene.run(120);
+    };
+    expectBothCross(scene, play, {.ropes = 1});
+}
+
+TEST(Moves, ABombOnTheFloorClearsThreeColumnsAndTwoRowsDown) {
+    Scene scene(R"(
+        |#####|
+        |#####|
+        |## ##|
+        |#####|
+        |#####|
+        |#####|)");
+    spawn<oBomb>(2 * CELL + 8, 2 * CELL + 12).light();
+    EXPECT_TRUE(scene.runUntil([] { return !exists<oBomb>() && !exists<oExplosion>(); }));
+    EXPECT_FALSE(findIn<oSolid>(CELL, CELL, 4 * CELL - 1, 5 * CELL - 1));
 }
 
 TEST(Moves, SteerOntoALedgeAndWalkThroughSpikes) {
