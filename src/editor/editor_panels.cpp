@@ -154,11 +154,11 @@ void oLevelEditor::drawQuestion() const {
     if (!level.has(Symbol::ENTRANCE)) warnings.push_back(tr("WARNING: NO ENTRANCE!"));
     if (!level.has(Symbol::EXIT)) warnings.push_back(tr("WARNING: NO EXIT!"));
 
-    drawPanel(104, warnings.empty() ? 135 : 143 + 8 * static_cast<int>(warnings.size()));
+    drawPanel(104, warnings.empty() ? 135 : 143 + global.fontSmallHeight * static_cast<int>(warnings.size()));
     drawCentred(tr("SAVE LEVEL? (Y/N)"), WHITE, 116);
     for (int y = 132; const std::string& warning : warnings) {
         drawCentred(warning, YELLOW, y);
-        y += 8;
+        y += global.fontSmallHeight;
     }
 }
 
