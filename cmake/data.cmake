@@ -1,4 +1,4 @@
-# Makes build/data a complete working folder: data/, the pictures that the game loads from files, and the system's Terminus.
+# Makes build/data a complete working folder: data/, an empty levels/ and the system's Terminus.
 
 find_file(TERMINUS_FONT TerminusTTF.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/terminus TTF)
 if(NOT TERMINUS_FONT)

@@ -22,13 +22,15 @@ click() {
 
 editor_guide() {
     local open
+    local editor=(--room rLevelEditor --custom-levels "$docs/levels")
+    local list=(--room rLoadLevel --custom-levels "$docs/levels")
     open=$(taps m i n e s h a f t enter)
-    shot editor-opening "$(taps m i n e s h a f t)" --room rLevelEditor
-    shot editor-painting "$open"$'\n'"$(taps 2 s)"$'\n1 @200,72' --room rLevelEditor
-    shot editor-sign "$open"$'\n1 @88,104\n'"$(taps e)" --room rLevelEditor
-    shot editor-information "$open"$'\n'"$(click 28,216 && taps enter enter)" --room rLevelEditor
-    shot editor-list "$(click 100,124)" --room rLoadLevel
-    shot editor-playing "$open"$'\n8 right\n4' --room rLoadLevel
+    shot editor-opening "$(taps m i n e s h a f t)" "${editor[@]}"
+    shot editor-painting "$open"$'\n'"$(taps 2 s)"$'\n1 @200,72' "${editor[@]}"
+    shot editor-sign "$open"$'\n1 @88,104\n'"$(taps e)" "${editor[@]}"
+    shot editor-information "$open"$'\n'"$(click 28,216 && taps enter enter)" "${editor[@]}"
+    shot editor-list "$(click 100,124)" "${list[@]}"
+    shot editor-playing "$open"$'\n8 right\n4' "${list[@]}"
 }
 
 editor_guide

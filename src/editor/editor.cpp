@@ -19,6 +19,7 @@ oCursObj& cursor() {
     return *first<oCursObj>();
 }
 
+// The whole of a wide screen takes the mouse, so that the level scrolls at its true edge.
 bool isMouseInView() {
     const Point mouse = input().mouseInRoom();
     return view().contains(mouse.x, mouse.y);
@@ -184,7 +185,7 @@ void oLevelEditor::acceptText() {
 }
 
 void oLevelEditor::editTextUnderCursor() {
-    const auto index = CustomLevel::indexAt(input().mouseInRoom());
+    const auto index = CustomLevel::indexAt({cursor().x, cursor().y});
     if (!index || !isMouseInView()) return;
     editedCell = *index;
     if (level.levelArray[editedCell].isDoor()) enter(EDIT_DOOR);

@@ -73,7 +73,7 @@ private:
     static void placeButtons();
     void drawBar() const;
     void drawOpening() const;
-    void drawInformation();
+    void drawInformation() const;
     void drawQuestion() const;
     void drawTextBox(const std::string& label) const;
 

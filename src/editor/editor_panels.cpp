@@ -18,12 +18,13 @@ constexpr double BAR_ALPHA = 0.6;
 
 constexpr int TEXT_WIDTH = 304;  // of a panel: the longest sign
 constexpr int LINE = 12;
+constexpr int TYPING_Y = 102;
 
 // From the nearer edge of the view.
 constexpr int EDIT_BUTTON_X = 16;
 constexpr int NEW_BUTTON_X = 88;
 constexpr int TEST_BUTTON_X = 48;
-constexpr int BAR_TEXT_X = 44;
+constexpr int BAR_TEXT_X = 40;
 
 constexpr std::array INSTRUCTIONS{
     phrase("LEFT BUTTON PAINTS, RIGHT ERASES"),
@@ -64,6 +65,12 @@ void drawInput(const std::string& label, std::string_view text, int y) {
 
 void drawTypingHint(int y) {
     drawCentred(tr("ENTER: ACCEPT   ESCAPE: GO BACK"), MUTED, y);
+}
+
+// With room for two lines from TYPING_Y.
+void drawTypingPanel() {
+    drawPanel(92, 147);
+    drawTypingHint(132);
 }
 
 void drawSaveFailure() {
@@ -136,17 +143,12 @@ void oLevelEditor::drawOpening() const {
     drawTypingHint(188);
 }
 
-void oLevelEditor::drawInformation() {
-    const std::array<std::string, 7> labels{
+void oLevelEditor::drawInformation() const {
+    const std::array<std::string, INFO_NEXT - INFO_NAME + 1> labels{
         "LEVEL NAME: ", "AUTHOR: ", tr("MUSIC: "), "START LIFE: ", "START BOMBS: ", "START ROPE: ", "NEXT LEVEL: "};
-    drawPanel(56, 183);
-    for (int field = 0; const std::string& label : labels) {
-        const auto state = static_cast<State>(INFO_NAME + field);
-        const int y = 66 + LINE * field++;
-        state == status ? drawInput(label, textEdit, y) : drawLine(label + fieldOf(state), MUTED, y);
-    }
-    if (status == INFO_MUSIC) drawCentred("CAVE, LUSH, ICE, TEMPLE, BOSS", YELLOW, 154);
-    drawTypingHint(168);
+    drawTypingPanel();
+    drawInput(labels.at(status - INFO_NAME), textEdit, TYPING_Y);
+    if (status == INFO_MUSIC) drawLine("CAVE, LUSH, ICE, TEMPLE, BOSS", YELLOW, TYPING_Y + LINE);
 }
 
 void oLevelEditor::drawQuestion() const {
@@ -163,10 +165,9 @@ void oLevelEditor::drawQuestion() const {
 }
 
 void oLevelEditor::drawTextBox(const std::string& label) const {
-    drawPanel(92, 147);
-    drawLine(label, WHITE, 102);
-    drawInput("", textEdit, 102 + LINE);
-    drawTypingHint(132);
+    drawTypingPanel();
+    drawLine(label, WHITE, TYPING_Y);
+    drawInput("", textEdit, TYPING_Y + LINE);
 }
 
 }  // namespace umberlok

@@ -135,7 +135,7 @@ const LegendEntry ITEM_ENTRIES[] = {
     {'8', sDiamondTile, &kindOf<oDiamond>(), {8, 12}},
     {'c', sChestTile, &kindOf<oChest>(), {8, 8}},
     {'C', sCrateTile, &kindOf<oCrate>(), {8, 8}},
-    {'D', sDamselLeftIco, &kindOf<oDamsel>(), {8, 8}, FREE},
+    {'D', sDamselLeftIco, &kindOf<oDamsel>(), {8, 8}},  // she keeps her price while there is a shopkeeper
     {'.', sBombBagTile, &kindOf<oBombBag>(), {8, 10}, FREE},
     {':', sBombBoxTile, &kindOf<oBombBox>(), {8, 8}, FREE},
     {'u', sBombPasteTile, &kindOf<oPaste>(), {8, 10}, FREE},

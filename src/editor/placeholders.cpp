@@ -23,8 +23,9 @@ void drawGridAndBorder() {
     for (int y = CELL; y < bottom; y += CELL) drawRectangle(CELL, y, right, y, WHITE, GRID_ALPHA);
     for (int y = 0; y <= bottom; y += CELL) {
         const int stride = y == 0 || y == bottom ? CELL : right;
-        for (int x = 0; x <= right; x += stride)
+        for (int x = 0; x <= right; x += stride) {
             drawPicture(sBrick, terrainFrameAt(x, y), x, y, {.blend = BORDER_SHADE});
+        }
     }
 }
 

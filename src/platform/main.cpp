@@ -39,16 +39,12 @@ void play() {
     const Picture icon = findPicture("sWindowIcon");
     display.open(session.window(), icon ? renderer.pictures().frame(icon, 0) : Pixels{});
 
-    // A line a frame, by which a script that works the window can keep in step with the game.
-    const bool tracing = std::getenv("UMBERLOK_TRACE") != nullptr;
-
     FramePacer pacer(FRAMES_PER_SECOND, FramePacer::Clock::now());
     while (true) {
         InputRecord& record = devices.poll();
         if (askedToEnd) record.quit = true;
         session.runFrame(record);
         if (session.ended()) return;
-        if (tracing) std::cout << session.room().name << '\n' << std::flush;
 
         mixer.run(session.soundCommands());
         display.follow(session.window());

@@ -98,16 +98,6 @@ TEST(LevelFile, NoNameLeadsOutOfTheFolder) {
     EXPECT_THAT(levelNames(), testing::IsEmpty());
 }
 
-TEST(LevelFile, TheExamplesAreAsTheEditorWouldSaveThem) {
-    const std::string folder = sourceFolder() / "data/levels/";
-    const std::vector<std::string> files = listFiles(folder, ".lvl");
-    ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        const std::string text = readFile(folder + file).value();
-        EXPECT_EQ(formatLevel(parseLevel(text)), text) << file;
-    }
-}
-
 TEST(Legend, ALevelOfEverySymbolSurvivesTheEditorAndPlays) {
     const std::string text = levelOfEverything();
     std::set<char32_t> symbols;
@@ -148,7 +138,7 @@ TEST(Legend, BuildsWhatComesWithAThing) {
     EXPECT_TRUE(findAt<oWaterSwim>(96, 16) && findAt<oBrick>(96, 16) && findAt<oWaterSwim>(128, 32));
     EXPECT_EQ(game.only<oShopkeeper>().status, oShopkeeper::PATROL);
     EXPECT_EQ(game.only<oJetpack>().cost, 0);
-    EXPECT_EQ(game.only<oDamsel>().cost, 0);
+    EXPECT_EQ(game.only<oDamsel>().cost, 15000);
     EXPECT_FALSE(exists<oFrozenCaveman>() || exists<oCaveman>());
 }
 
@@ -192,8 +182,10 @@ TEST(CustomRun, AChainOfTwoLevelsReachesItsEnd) {
     putFile("levels/decoy.lvl", levelText({}));
     putFile("levels/b.lvl", levelText({"@0@00X", "11111111"}, "YOU\nLUSH\n1\n1\n1\n../outside\n3\n\nA\n\n0"));
     putFile("outside.lvl", levelText(CORRIDOR));
-    const auto sitOutTransition = [&game] {
+    const auto sitOutTransition = [&game](const std::string& heading) {
         ASSERT_TRUE(isRoom(rTransition1));
+        game.run();
+        EXPECT_THAT(shownTexts(YELLOW), Contains(heading));
         for (int tries = 0; tries < 100 && isRoom(rTransition1); ++tries) {
             game.run(10);
             game.type("X");
@@ -203,14 +195,15 @@ TEST(CustomRun, AChainOfTwoLevelsReachesItsEnd) {
     game.press(Key::Right);
     EXPECT_TRUE(game.runUntil([] { return shownMessage() == "THIS WAY"; }));
     game.takeExit();
-    sitOutTransition();
+    sitOutTransition("A COMPLETED!");
     ASSERT_TRUE(isRoom(rLoadLevel));
     EXPECT_EQ(global.customLevelAuthor, "YOU");
+    EXPECT_EQ(std::tuple(global.currLevel, global.levelType, global.keepScore), std::tuple(1, LEVEL_CAVE, false));
     EXPECT_EQ(game.player().x, 56);
     EXPECT_EQ(std::tuple(global.plife, global.bombs, global.rope), std::tuple(7, 6, 5));
 
     game.takeExit();
-    sitOutTransition();
+    sitOutTransition("B COMPLETED!");
     EXPECT_TRUE(isRoom(rEndCustom));
 }
 

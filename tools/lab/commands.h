@@ -31,6 +31,7 @@ struct RunOptions {
     std::string with;
     std::uint64_t seed = 1;
     std::string keys;
+    std::string customLevels;
     std::optional<int> frames;
     std::string shot;
     std::string map;

@@ -59,6 +59,8 @@ void addRun(CLI::App& app) {
     addFeatureOption(*command, options.with)->excludes(room);
     command->add_option("--seed", options.seed)->capture_default_str();
     command->add_option("--keys", options.keys, "A key script: see docs/LAB.md");
+    command->add_option("--custom-levels", options.customLevels, "A folder to copy into levels/")
+        ->check(CLI::ExistingDirectory);
     command->add_option("--frames", options.frames, "How many to play: by default the whole script, or one")
         ->check(CLI::NonNegativeNumber);
     command->add_option("--shot", options.shot, "Save the last screen as a PNG file");

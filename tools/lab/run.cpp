@@ -37,6 +37,7 @@ nlohmann::ordered_json stateOf(Session& session) {
 void run(const RunOptions& options) {
     KeyScript script = options.keys.empty() ? KeyScript() : KeyScript::read(options.keys);
     const ScratchFolder folder;
+    if (!options.customLevels.empty()) std::filesystem::copy(folder.outside(options.customLevels), "levels");
     Session session(factsOf(options), options.seed);
     if (options.room.empty()) {
         startLevel(session, options.level, options.with);
