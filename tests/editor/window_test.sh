@@ -1,39 +1,14 @@
 #!/usr/bin/env bash
 # Paints, tests, saves, loads and finishes a level in the real window. Usage: xvfb-run window_test.sh BUILD_FOLDER
 # Each step waits for a file or for what the screen shows, so a busy machine only makes it slower.
-set -euo pipefail
-folder=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$folder"' EXIT
-cp -r "$1/data/." "$folder"
-cd "$folder"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy LANG=C LC_ALL=C
-export ASAN_OPTIONS=detect_leaks=0 # the graphics drivers keep their memory to the end
+source "$(dirname "$0")/../support/real_game.sh"
 
 readonly YELLOW=ffff00 PANEL_RIM=945e3c MENU_HINT=b4aac8
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Usage: await COMPLAINT COMMAND...
-await() {
-    local deadline=$((SECONDS + 120))
-    until "${@:2}"; do
-        kill -0 "$pid" || { pid= && fail "the game has ended"; }
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.05
-    done
-}
 
 not() { ! "$@"; }
 
 # Usage: pressing KEY COMMAND... Presses the key if the command fails.
 pressing() { "${@:2}" || { xdotool key "$1" sleep 0.2 && false; }; }
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Umberlok$'); }
 
 # Usage: rows TOP COUNT. The pixels of those rows of the game's screen, which is 320 by 240. A dump ends with its pixels.
 rows() {
@@ -90,7 +65,7 @@ take_exit() {
     xdotool keyup Right keyup Up
 }
 
-"$1/umberlok" &
+"$game" &
 pid=$!
 await "no window opens" find_window
 eval "$(xdotool getwindowgeometry --shell "$window")"

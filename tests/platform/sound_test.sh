@@ -3,34 +3,12 @@
 #
 # Effects are mono and music is stereo, so whatever differs between left and right is music. Each step waits for what it
 # expects to hear, and lengths are measured on the recording, so a slow machine only takes longer.
-set -euo pipefail
-game=$1/umberlok
-folder=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$folder"' EXIT
-cp -r "$1/data/." "$folder"
-cd "$folder"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$(dirname "$0")/../support/real_game.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$folder/tape
 echo '{"firstLaunch": false, "fullscreen": false}' >settings.json
 touch tape
 
 readonly RATE=44100 FRAME_BYTES=4
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Usage: await COMPLAINT COMMAND...
-await() {
-    local deadline=$((SECONDS + 60))
-    until "${@:2}"; do
-        kill -0 "$pid" || fail "the game has ended"
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
 
 recorded() { echo $(($(stat -c %s tape) / FRAME_BYTES)); }
 has_recorded() { (($(recorded) >= $1)); }
@@ -77,7 +55,7 @@ whip_joins_the_music() {
                                END { exit !(changed > NR / 50 && harmed < NR / 100) }'
 }
 
-has_the_keyboard() { xdotool search --onlyvisible --name '^Umberlok$' windowfocus; }
+has_the_keyboard() { find_window && xdotool windowfocus "$window"; }
 
 "$game" &
 pid=$!

@@ -1,40 +1,17 @@
 #!/usr/bin/env bash
 # The real program in a real window. Usage: xvfb-run window_test.sh BUILD_FOLDER
-set -euo pipefail
-game=$1/umberlok
-folder=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$folder"' EXIT
-cp -r "$1/data/." "$folder"
-cd "$folder"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0 # the graphics drivers keep their memory to the end
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-find_window() {
-    xdotool search --onlyvisible --name '^Umberlok$'
-}
+source "$(dirname "$0")/../support/real_game.sh"
 
 # A blank window has two or three different pixels, counting those of the dump's edges.
 shows_a_picture() {
-    local window
-    window=$(find_window) || return 1
+    find_window || return 1
     (($(xwd -silent -id "$window" | tail -c 1000000 | od -An -tx4 -w4 | sort -u | wc -l) > 4))
 }
 
 start_game() {
     "$game" &
     pid=$!
-    SECONDS=0
-    until shows_a_picture; do
-        ((SECONDS < 30)) || fail "the window shows nothing"
-        sleep 0.1
-    done
+    await "the window shows nothing" shows_a_picture
 }
 
 # Takes the name of what is ending the game.
@@ -56,7 +33,8 @@ done
 # There is no sound card this time.
 echo '{"firstLaunch": false}' >settings.json
 SDL_AUDIODRIVER=none start_game
-xdotool windowfocus "$(find_window)" keydown Up
+xdotool windowfocus "$window" keydown Up
+SECONDS=0
 while kill -0 "$pid" 2>/dev/null; do
     ((SECONDS < 150)) || fail "the keys did not take the player up the rope"
     xdotool key --delay 200 z Return
