@@ -62,10 +62,10 @@ const Sheet TEMPLE_SIDES{R"(
 const Sheet TEMPLE_CORRIDORS{R"(
     1 the buttress       2 left gallery       3 right gallery      4 the nave
     |1111122   |         |          |         |          |         |1111111111|
-    |11  r     |         |    r   11|         |  r       |         |11 r    11|
+    |11  r     |         |     r   1|         | r        |         |11 r    11|
     |          |         |          |         |          |         |          |
     |          |         |1         |         |         1|         |          |
-    |          |         |111       |         |       111|         |          |
+    |          |         |11        |         |        11|         |          |
     |1        1|         |   1111  1|         |1  1111   |         |1        1|
     |    22    |         |          |         |          |         |   2112   |
     |1111111111|         |1111111111|         |1111111111|         |1111111111|
@@ -94,16 +94,17 @@ const Sheet TEMPLE_CORRIDORS{R"(
 // The other landings are corridors that are open at the top.
 const Sheet TEMPLE_LANDING{R"(
     |          |
-    |   r      |
+    |     r    |
     |          |
-    | 11    11 |
+    | 11       |
     |          |
     |1        1|
     |    11    |
     |1111111111|
 )"};
 
-// All are open at the top.
+// All are open at the top. Spear traps on a chunk in row 1 can reach the ceiling, so here and in the landings no such
+// chunk lies under both of the middle columns, where the hole above is.
 const Sheet TEMPLE_DROPS{R"(
     1 the keystone       2 two drains         3 fallen floor       4 the cage
     |          |         |          |         |6         |         |          |
@@ -115,15 +116,15 @@ const Sheet TEMPLE_DROPS{R"(
     |  4    4  |         |  4    4  |         | L      L |         |    L     |
     |1111  1111|         |111 11 111|         |1        1|         |1111L 1111|
 
-    5 hanging pyramid    6 broken lintel      7 the side drain     8 two plinths
+    5 hanging pyramid    6 broken lintel      7 the back stair     8 two plinths
     |          |         |          |         |          |         |          |
-    |          |         |  6       |         |  6       |         |  6       |
+    |          |         |     6    |         |6         |         |6         |
     | 11111111 |         |          |         |          |         |          |
-    |  211112  |         |11        |         |       111|         |       11 |
-    |   2112   |         |   11  111|         |          |         |11 1  1   |
-    |          |         |          |         |11  11    |         |          |
+    |  211112  |         |11        |         |        11|         |       11 |
+    |   2112   |         |   11  111|         |     11   |         |11 1  1   |
+    |          |         |          |         |11        |         |          |
     |          |         |          |         |          |         |          |
-    |1111  1111|         |1111  1111|         |11111  111|         |1111  1111|
+    |1111  1111|         |1111  1111|         |1111  1111|         |1111  1111|
 )"};
 
 const Sheet GEM_VAULT{R"(
