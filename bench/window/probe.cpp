@@ -18,14 +18,27 @@ struct Press {
     SDL_Keycode key;
 };
 
-constexpr int MEASURED_FROM = 150;
-constexpr int MEASURED_UNTIL = 450;
-constexpr int LAST_FRAME = 620;
+constexpr int MEASURED_FROM = 250;
+constexpr int MEASURED_UNTIL = 550;
+constexpr int LAST_FRAME = 720;
 
-// It ends with a bomb at the player's feet, so that the statistics show where all this has happened.
-constexpr Press PRESSES[] = {{10, 80, SDLK_LEFT},   {90, 95, SDLK_UP},   {150, 200, SDLK_RIGHT}, {180, 190, SDLK_z},
-                             {210, 215, SDLK_x},    {220, 320, SDLK_LEFT}, {280, 290, SDLK_z},     {330, 335, SDLK_x},
-                             {340, 430, SDLK_RIGHT}, {400, 410, SDLK_z},  {460, 480, SDLK_DOWN},  {470, 475, SDLK_a}};
+constexpr Press PRESSES[] = {
+    // Past the opening scenes, and through the start door.
+    {10, 12, SDLK_RETURN},
+    {35, 37, SDLK_RETURN},
+    {60, 62, SDLK_RETURN},
+    {110, 180, SDLK_LEFT},
+    {190, 195, SDLK_UP},
+    // To and fro.
+    {250, 300, SDLK_RIGHT},
+    {280, 290, SDLK_z},
+    {320, 420, SDLK_LEFT},
+    {430, 435, SDLK_x},
+    {440, 490, SDLK_RIGHT},
+    // A bomb at the player's feet, so that the statistics show where all this has happened.
+    {560, 580, SDLK_DOWN},
+    {570, 575, SDLK_a},
+};
 
 void pressKeys(int frame) {
     for (const auto& [from, until, key] : PRESSES) {

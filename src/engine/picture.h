@@ -35,18 +35,15 @@ private:
     const PictureInfo* info_ = nullptr;
 };
 
-// Where a built-in picture's pixels lie in the atlas. Its frames run left to right, `columns` of them to a row.
-struct AtlasPlace {
-    int x = 0;
-    int y = 0;
-    int columns = 1;
+// A built-in picture's pixels. Each has a file of its own, so that only what is shown is ever unpacked.
+struct PictureStrip {
+    std::string_view png;  // the frames side by side
     bool drawn = false;
 };
 
-// These three are written by the asset compiler.
+// These two are written by the asset compiler.
 std::span<const Picture> allPictures();  // sorted by name
-const AtlasPlace& atlasPlace(Picture picture);
-std::string_view atlasPng();
+const PictureStrip& builtInStrip(Picture picture);
 
 // The built-in picture of that name, or none. For text sources and tools: code uses the generated names.
 Picture findPicture(std::string_view name);

@@ -17,6 +17,16 @@ Rect extentOf(const Instance& instance) {
 
 }  // namespace
 
+void SpatialIndex::Bucket::add(Instance& instance) {
+    if (one_) others_.push_front(one_);
+    one_ = &instance;
+}
+
+void SpatialIndex::Bucket::remove(Instance& instance) {
+    if (one_ == &instance) one_ = nullptr;
+    others_.remove(&instance);
+}
+
 template <class Change>
 void SpatialIndex::changeBuckets(const Rect& cells, Change change) {
     for (int row = cells.top; row <= std::min(cells.bottom, cells.top + ROWS - 1); ++row) {
@@ -29,12 +39,12 @@ void SpatialIndex::changeBuckets(const Rect& cells, Change change) {
 void SpatialIndex::insert(Instance& instance) {
     instance.cells_ = cellsOf(extentOf(instance));
     instance.filed_ = true;
-    changeBuckets(instance.cells_, [&](auto& bucket) { bucket.push_back(&instance); });
+    changeBuckets(instance.cells_, [&](Bucket& bucket) { bucket.add(instance); });
 }
 
 void SpatialIndex::erase(Instance& instance) {
     instance.filed_ = false;
-    changeBuckets(instance.cells_, [&](auto& bucket) { std::erase(bucket, &instance); });
+    changeBuckets(instance.cells_, [&](Bucket& bucket) { bucket.remove(instance); });
 }
 
 bool SpatialIndex::isFiledRightly(const Instance& instance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <forward_list>
 #include <vector>
 
 #include "engine/instance.h"
@@ -22,23 +23,40 @@ public:
     void erase(Instance& instance);
     static bool isFiledRightly(const Instance& instance);
 
-    // Visits, once each, the instances filed in the cells that an area touches.
+    // Visits, once each and in no particular order, the instances filed in the cells that an area touches.
     template <class Visit>
     void forEachNear(const Rect& area, Visit visit) const {
         const Rect cells = cellsOf(area);
         for (int row = cells.top; row <= cells.bottom; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) {
-                for (Instance* instance : buckets_[bucketOf(column, row)]) {
+                buckets_[bucketOf(column, row)].forEach([&](Instance& instance) {
                     // Only the first cell that it shares with the area counts, which also rules out wrapped neighbours.
-                    const Rect& own = instance->cells_;
+                    const Rect& own = instance.cells_;
                     const bool first = column == std::max(own.left, cells.left) && row == std::max(own.top, cells.top);
-                    if (first && own.contains(column, row)) visit(*instance);
-                }
+                    if (first && own.contains(column, row)) visit(instance);
+                });
             }
         }
     }
 
 private:
+    // Most cells hold one instance or none. That one is kept in the grid itself, which saves a query a trip to memory.
+    class Bucket {
+    public:
+        void add(Instance& instance);
+        void remove(Instance& instance);
+
+        template <class Visit>
+        void forEach(Visit visit) const {
+            if (one_) visit(*one_);
+            for (Instance* instance : others_) visit(*instance);
+        }
+
+    private:
+        Instance* one_ = nullptr;
+        std::forward_list<Instance*> others_;
+    };
+
     static constexpr int CELL_BITS = 4;
     static constexpr int COLUMNS = 64;
     static constexpr int ROWS = 512;
@@ -49,7 +67,7 @@ private:
     template <class Change>
     void changeBuckets(const Rect& cells, Change change);
 
-    std::vector<std::vector<Instance*>> buckets_ = std::vector<std::vector<Instance*>>(COLUMNS * ROWS);
+    std::vector<Bucket> buckets_ = std::vector<Bucket>(COLUMNS * ROWS);
 };
 
 }  // namespace umberlok

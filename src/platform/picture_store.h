@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/picture.h"
 #include "platform/sdl.h"
@@ -13,16 +13,13 @@ struct Pixels {
     SDL_Rect area{};
 };
 
-// The pixels of the built-in pictures and of those that the game has loaded from files.
+// The pixels of the built-in pictures and of those that the game has loaded from files, unpacked on first use.
 class PictureStore {
 public:
-    PictureStore();
-
     Pixels frame(Picture picture, int number);
 
 private:
-    Surface atlas_;
-    std::map<const PictureInfo*, Surface> strips_;
+    std::unordered_map<const PictureInfo*, Surface> strips_;
 };
 
 }  // namespace umberlok

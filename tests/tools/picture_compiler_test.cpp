@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "assets/pictures/atlas.h"
 #include "assets/pictures/generated_code.h"
 #include "support/folders.h"
 
@@ -69,28 +68,6 @@ TEST(PictureCompiler, FaultsGiveFileAndLine) {
     }
 }
 
-TEST(PictureCompiler, TheAtlasKeepsEveryFrameWhole) {
-    std::vector<std::vector<Image>> pictures;
-    for (std::uint8_t picture = 0; picture < 30; ++picture) {
-        auto& frames = pictures.emplace_back();
-        for (std::uint8_t frame = 0; frame <= picture % 9; ++frame) {
-            frames.emplace_back(1 + picture * 19, 1 + picture * 7 % 11, Rgba{picture, frame, 0, 255});
-        }
-    }
-    const Atlas atlas = packAtlas(pictures);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const auto [corner, columns] = atlas.places[i];
-        for (int n = 0; const Image& frame : pictures[i]) {
-            for (int pixel = 0; pixel < frame.width() * frame.height(); ++pixel) {
-                ASSERT_EQ(atlas.image.at(corner.x + n % columns * frame.width() + pixel % frame.width(),
-                                         corner.y + n / columns * frame.height() + pixel / frame.width()),
-                          frame.at(0, 0));
-            }
-            ++n;
-        }
-    }
-}
-
 TEST(PictureCompiler, ARedrawLeavesTheHeadersAlone) {
     namespace fs = std::filesystem;
     const WorkingFolder scratch;
@@ -110,7 +87,7 @@ TEST(PictureCompiler, ARedrawLeavesTheHeadersAlone) {
     };
     EXPECT_FALSE(rewritten("items.h"));
     EXPECT_TRUE(rewritten("infos.cpp"));
-    EXPECT_TRUE(rewritten("atlas.cpp"));
+    EXPECT_TRUE(rewritten("strips.cpp"));
 }
 
 }  // namespace

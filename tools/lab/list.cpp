@@ -23,7 +23,7 @@ void list(const std::string& subject) {
     } else if (subject == "pictures") {
         for (const Picture picture : allPictures()) {
             printRow(picture->name, picture->width, picture->height, picture->frames,
-                     atlasPlace(picture).drawn ? "drawn" : "undrawn");
+                     builtInStrip(picture).drawn ? "drawn" : "undrawn");
         }
     } else if (subject == "sounds") {
         for (const Sound sound : allSounds()) printRow(sound->name, sound->isMusic ? "music" : "effect", sound->frames);

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "assets/common/output.h"
-#include "assets/pictures/atlas.h"
 
 namespace umberlok::assets {
 namespace {
@@ -57,23 +56,17 @@ std::string infosCode(const Pictures& pictures) {
     return code.str();
 }
 
-std::string atlasCode(const Pictures& pictures, Gallery& gallery) {
-    std::vector<std::vector<Image>> images;
-    for (const Declaration* picture : pictures) images.push_back(gallery.drawing(*picture).images());
-    const Atlas atlas = packAtlas(images);
-
+std::string stripsCode(const Pictures& pictures, Gallery& gallery) {
     std::ostringstream code;
     code << NOTICE << "#include <array>\n\n#include \"engine/picture.h\"\n\nnamespace umberlok {\n\n"
-         << "const AtlasPlace& atlasPlace(Picture picture) {\n"
-         << "static constexpr std::array<AtlasPlace, " << pictures.size() << "> PLACES{{\n"
+         << "const PictureStrip& builtInStrip(Picture picture) {\n"
+         << "static constexpr std::array<PictureStrip, " << pictures.size() << "> STRIPS{{\n"
          << std::boolalpha;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const auto [corner, columns] = atlas.places[i];
-        code << "{" << corner.x << ", " << corner.y << ", " << columns << ", " << gallery.drawing(*pictures[i]).drawn
-             << "},\n";
+    for (const Declaration* picture : pictures) {
+        const Drawing& drawing = gallery.drawing(*picture);
+        code << "{" << asStringView(encodePng(stripOf(drawing.images()))) << ", " << drawing.drawn << "},\n";
     }
-    code << "}};\nreturn PLACES.at(picture->number);\n}\n\n"
-         << "std::string_view atlasPng() {\nreturn " << asStringView(encodePng(atlas.image)) << ";\n}\n\n}\n";
+    code << "}};\nreturn STRIPS.at(picture->number);\n}\n\n}\n";
     return code.str();
 }
 
@@ -97,7 +90,7 @@ void buildPictures(Gallery& gallery, const BuildOptions& options) {
     for (const std::string& folder : options.folders)
         writeIfChanged(output / (folder + ".h"), headerCode(pictures, folder));
     writeIfChanged(output / "infos.cpp", infosCode(pictures));
-    writeIfChanged(output / "atlas.cpp", atlasCode(pictures, gallery));
+    writeIfChanged(output / "strips.cpp", stripsCode(pictures, gallery));
 }
 
 }  // namespace umberlok::assets

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     std::string sources;
 
     BuildOptions buildOptions;
-    CLI::App* build = app.add_subcommand("build", "Write the names, the atlas and the files that the game loads");
+    CLI::App* build = app.add_subcommand("build", "Write the names, the pixels and the files that the game loads");
     build->add_option("sources", sources)->required()->check(CLI::ExistingDirectory);
     build->add_option("code", buildOptions.codeFolder, "Where the C++ goes")->required();
     build->add_option("data", buildOptions.dataFolder, "Where `file` declarations go")->required();
