@@ -18,26 +18,21 @@ struct Press {
     SDL_Keycode key;
 };
 
-constexpr int MEASURED_FROM = 250;
-constexpr int MEASURED_UNTIL = 550;
-constexpr int LAST_FRAME = 720;
+constexpr int MEASURED_FROM = 280;
+constexpr int MEASURED_UNTIL = 580;
 
 constexpr Press PRESSES[] = {
     // Past the opening scenes, and through the start door.
-    {10, 12, SDLK_RETURN},
-    {35, 37, SDLK_RETURN},
-    {60, 62, SDLK_RETURN},
-    {110, 180, SDLK_LEFT},
-    {190, 195, SDLK_UP},
+    {90, 92, SDLK_RETURN},
+    {115, 117, SDLK_RETURN},
+    {150, 220, SDLK_LEFT},
+    {230, 235, SDLK_UP},
     // To and fro.
-    {250, 300, SDLK_RIGHT},
-    {280, 290, SDLK_z},
-    {320, 420, SDLK_LEFT},
-    {430, 435, SDLK_x},
-    {440, 490, SDLK_RIGHT},
-    // A bomb at the player's feet, so that the statistics show where all this has happened.
-    {560, 580, SDLK_DOWN},
-    {570, 575, SDLK_a},
+    {280, 330, SDLK_RIGHT},
+    {310, 320, SDLK_z},
+    {350, 450, SDLK_LEFT},
+    {460, 465, SDLK_x},
+    {470, 540, SDLK_RIGHT},
 };
 
 void pressKeys(int frame) {
@@ -49,11 +44,13 @@ void pressKeys(int frame) {
     }
 }
 
-void report(std::clock_t spent) {
+void reportAndEnd(std::clock_t spent) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%f %f\n", 1000.0 * static_cast<double>(spent) / CLOCKS_PER_SEC / (MEASURED_UNTIL - MEASURED_FROM),
                 static_cast<double>(usage.ru_maxrss) / 1024);
+    std::fflush(stdout);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 }  // namespace
@@ -67,9 +64,5 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (std::getenv("PROBE_START")) std::_Exit(EXIT_SUCCESS);
     pressKeys(++frame);
     if (frame == MEASURED_FROM) start = std::clock();
-    if (frame == MEASURED_UNTIL) report(std::clock() - start);
-    if (frame == LAST_FRAME) {
-        SDL_Event quit{.type = SDL_QUIT};
-        SDL_PushEvent(&quit);
-    }
+    if (frame == MEASURED_UNTIL) reportAndEnd(std::clock() - start);
 }

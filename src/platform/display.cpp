@@ -91,8 +91,10 @@ void Display::show(const SDL_Surface& image) {
             shown = enlarged;
         }
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    if (Size{place.w, place.h} != outputSize()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);  // for the bars
+    }
     SDL_RenderCopy(renderer, shown, nullptr, &place);
     SDL_RenderPresent(renderer);
 }

@@ -11,7 +11,7 @@ struct BuildOptions {
     bool requireDrawn = false;
 };
 
-// Writes the names, the facts and the atlas as C++, and the `file` declarations as PNG strips.
+// Writes the names, the facts and the pixels as C++, and the `file` declarations as PNG strips.
 void buildPictures(Gallery& gallery, const BuildOptions& options);
 
 }  // namespace umberlok::assets
