@@ -2,6 +2,7 @@
 
 option(UMBERLOK_WERROR "Treat warnings as errors" OFF)
 option(UMBERLOK_SANITIZE "Build the game with AddressSanitizer and UBSan" OFF)
+option(UMBERLOK_FUZZ "Build umberlok-fuzz, with clang's libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

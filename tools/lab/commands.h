@@ -50,6 +50,12 @@ struct LevelsOptions {
 };
 void levels(const LevelsOptions& options);
 
+struct SoakOptions {
+    std::uint64_t seed = 1;
+    std::uint64_t frames = 100000;
+};
+void soakGame(const SoakOptions& options);
+
 // As `run` and `levels` both do, so that a seed gives the same level in each. The feature may be empty.
 void startLevel(Session& session, int level, const std::string& feature);
 

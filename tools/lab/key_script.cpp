@@ -1,7 +1,7 @@
 #include "lab/key_script.h"
 
 #include <map>
-#include <ranges>
+#include <span>
 #include <sstream>
 
 #include "engine/text.h"
@@ -84,7 +84,7 @@ KeyScript::KeyScript(const std::vector<assets::SourceLine>& lines) {
             step.mouse = steps_.back().mouse;
             step.pad.connected = steps_.back().pad.connected;
         }
-        for (const std::string& word : line.words | std::views::drop(1)) {
+        for (const std::string& word : std::span(line.words).subspan(1)) {
             if (!step.add(toLower(word))) line.fail("unknown key '" + word + "'");
         }
         steps_.push_back(step);

@@ -72,6 +72,14 @@ void addRun(CLI::App& app) {
     command->callback([] { run(options); });
 }
 
+void addSoak(CLI::App& app) {
+    static SoakOptions options;
+    CLI::App* command = app.add_subcommand("soak", "Play everything at random, and fail if anything breaks");
+    command->add_option("--seed", options.seed)->capture_default_str();
+    command->add_option("--frames", options.frames)->check(CLI::NonNegativeNumber)->capture_default_str();
+    command->callback([] { soakGame(options); });
+}
+
 }  // namespace
 }  // namespace umberlok::lab
 
@@ -79,7 +87,7 @@ int main(int argc, char** argv) {
     using namespace umberlok::lab;
     CLI::App app("The developers' window on Umberlok. See docs/LAB.md.");
     app.require_subcommand(1);
-    for (const auto add : {addList, addExport, addSheet, addRun, addLevels}) add(app);
+    for (const auto add : {addList, addExport, addSheet, addRun, addLevels, addSoak}) add(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

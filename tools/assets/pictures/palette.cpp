@@ -1,12 +1,12 @@
 #include "assets/pictures/palette.h"
 
-#include <ranges>
+#include <span>
 
 namespace umberlok::assets {
 
 Palette::Palette(const std::vector<SourceLine>& lines) {
     for (const SourceLine& line : lines) {
-        for (const std::string& word : line.words | std::views::drop(1)) {
+        for (const std::string& word : std::span(line.words).subspan(1)) {
             if (word.size() != 8 || word[1] != '=' ||
                 word.find_first_not_of("0123456789abcdefABCDEF", 2) != word.npos) {
                 line.fail("expected KEY=RRGGBB, not '" + word + "'");
