@@ -1,5 +1,7 @@
 #include "soak/meddling.h"
 
+#include <stdexcept>
+
 #include "core/common.h"
 #include "core/physics/solid.h"
 #include "core/player/player.h"
@@ -178,6 +180,18 @@ void inventPast(Chance& chance) {
     global.thiefLevel = chance.oneIn(6) ? 3 : 0;
     global.murderer = chance.oneIn(12);
     global.kaliPunish = chance.oneIn(8) ? chance.between(1, 3) : 0;
+}
+
+void inventLevel(Chance& chance) {
+    CustomLevel level{.lifeStart = "50", .nextLevel = INVENTED_LEVEL};
+    for (int things = chance.between(1, 16); things > 0; --things) {
+        const auto palette = static_cast<Palette>(chance.between(0, PALETTE_COUNT) % PALETTE_COUNT);
+        const char32_t symbol = chance.pick(entriesOf(palette)).symbol;
+        for (int cells = chance.between(1, palette == BLOCKS ? 300 : 30); cells > 0; --cells) {
+            level.levelArray[chance.between(0, CustomLevel::CELL_COUNT - 1)].symbol = symbol;
+        }
+    }
+    if (!saveLevel(level.nextLevel, level)) throw std::runtime_error("cannot save a level");
 }
 
 void meddle(oPlayer1& player, Chance& chance) {

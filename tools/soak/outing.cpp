@@ -34,6 +34,7 @@ std::vector<Start> listStarts() {
         if (std::ranges::count(std::array{rLevel, rLevel2, rLevel3, rOlmec, rTutorial, rStartUp}, room) > 0) continue;
         starts.push_back({.room = room});
     }
+    starts.insert(starts.end(), 3, {.room = rLoadLevel});  // where anything can meet anything
     return starts;
 }
 
@@ -99,6 +100,7 @@ Outing::Outing(std::uint64_t seed, std::uint64_t mostFrames, Sightings& sighting
 std::uint64_t Outing::run() {
     watch_.look();
     inventPast(chance_);
+    inventLevel(chance_);
     goTo(startOf(seed_), session_, chance_);
     for (int rounds = chance_.between(1, 3); rounds > 0 && !isOver(); --rounds) {
         if (!thePlayer() && chance_.oneIn(4)) standBy();  // or a scene would always be skipped
@@ -119,7 +121,7 @@ void Outing::runFrame(const InputRecord& record) {
 void Outing::play(int frames) {
     if (const auto names = levelNames();
         !names.empty() && !thePlayer() && (isRoom(rLoadLevel) || isRoom(rLevelEditor))) {
-        hands_.type(chance_.pick(names));
+        hands_.type(chance_.oneIn(4) ? chance_.pick(names) : INVENTED_LEVEL);
     }
     for (; frames > 0 && !isOver(); --frames) {
         if (oPlayer1* player = thePlayer()) meddle(*player, chance_);
