@@ -20,6 +20,7 @@ struct Press {
 
 constexpr int MEASURED_FROM = 280;
 constexpr int MEASURED_UNTIL = 580;
+constexpr int LAST_FRAME = 780;
 
 constexpr Press PRESSES[] = {
     // Past the opening scenes, and through the start door.
@@ -33,6 +34,10 @@ constexpr Press PRESSES[] = {
     {350, 450, SDLK_LEFT},
     {460, 465, SDLK_x},
     {470, 540, SDLK_RIGHT},
+    // Off any ledge, and a bomb at the player's feet: only a death in a level gets into the records.
+    {585, 630, SDLK_DOWN},
+    {588, 590, SDLK_z},
+    {620, 625, SDLK_a},
 };
 
 void pressKeys(int frame) {
@@ -44,13 +49,11 @@ void pressKeys(int frame) {
     }
 }
 
-void reportAndEnd(std::clock_t spent) {
+void report(std::clock_t spent) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%f %f\n", 1000.0 * static_cast<double>(spent) / CLOCKS_PER_SEC / (MEASURED_UNTIL - MEASURED_FROM),
                 static_cast<double>(usage.ru_maxrss) / 1024);
-    std::fflush(stdout);
-    std::_Exit(EXIT_SUCCESS);
 }
 
 }  // namespace
@@ -64,5 +67,9 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (std::getenv("PROBE_START")) std::_Exit(EXIT_SUCCESS);
     pressKeys(++frame);
     if (frame == MEASURED_FROM) start = std::clock();
-    if (frame == MEASURED_UNTIL) reportAndEnd(std::clock() - start);
+    if (frame == MEASURED_UNTIL) report(std::clock() - start);
+    if (frame == LAST_FRAME) {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    }
 }

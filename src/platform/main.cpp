@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "core/session.h"
 #include "platform/devices.h"
@@ -39,6 +40,7 @@ void play() {
     const Picture icon = findPicture("sWindowIcon");
     display.open(session.window(), icon ? renderer.pictures().frame(icon, 0) : Pixels{});
 
+    std::string shownRoom;
     FramePacer pacer(FRAMES_PER_SECOND, FramePacer::Clock::now());
     while (true) {
         InputRecord& record = devices.poll();
@@ -46,6 +48,8 @@ void play() {
         session.runFrame(record);
         if (session.ended()) return;
 
+        // Or the scenery of every place that the player has been to would stay in memory.
+        if (std::exchange(shownRoom, session.room().name) != session.room().name) renderer.pictures().forget();
         mixer.run(session.soundCommands());
         display.follow(session.window());
         display.show(renderer.render(session.drawList()));

@@ -17,6 +17,7 @@ struct Pixels {
 class PictureStore {
 public:
     Pixels frame(Picture picture, int number);
+    void forget() { strips_.clear(); }  // frees the pixels; what is still wanted is unpacked again
 
 private:
     std::unordered_map<const PictureInfo*, Surface> strips_;
