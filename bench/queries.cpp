@@ -22,11 +22,13 @@ void pointQuery(benchmark::State& state) {
     Runtime game({}, {}, /*seed=*/1);
     int cells = 0;
     for (; count<BenchSolid>() < state.range(0); ++cells) {
-        if (random(4) < 3) spawn<BenchSolid>(cells % COLUMNS * CELL, cells / COLUMNS * CELL);
+        const int row = cells / COLUMNS;
+        if (random(4) < 3) spawn<BenchSolid>(cells % COLUMNS * CELL, row * CELL);
     }
+    const int rows = cells / COLUMNS;
     std::vector<Point> points;
     while (points.size() < POINT_COUNT) {
-        const Point body{random(COLUMNS * CELL), random(cells / COLUMNS * CELL)};
+        const Point body{random(COLUMNS * CELL), random(rows * CELL)};
         for (int i = 0; i < state.range(1); ++i) points.push_back({body.x + random(CELL), body.y + random(CELL)});
     }
 

@@ -32,7 +32,7 @@ private:
 };
 
 template <class Kind>
-Kind& addClickable(Point at, std::function<void()> onClick) {
+Kind& addClickable(Point at, std::function<void()>&& onClick) {
     Kind& control = spawn<Kind>(at);
     control.onClick = std::move(onClick);
     return control;

@@ -18,7 +18,7 @@ namespace umberlok {
 
 struct CollisionHandler {
     const KindInfo* partner = nullptr;
-    std::function<void(Instance& self, Instance& partner)> run;  // empty: drops the inherited handler
+    std::function<void(Instance& self, Instance& partner)> run;
 };
 
 namespace detail {
@@ -90,12 +90,6 @@ public:
             {&kindOf<std::remove_const_t<Partner>>(), [handler](Instance& self, Instance& partner) {
                  (static_cast<Self&>(self).*handler)(static_cast<Partner&>(partner));
              }});
-        return *this;
-    }
-
-    template <class Partner>
-    KindBuilder& ignores() {
-        definition_.collisions.push_back({&kindOf<Partner>(), {}});
         return *this;
     }
 

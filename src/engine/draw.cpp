@@ -64,11 +64,6 @@ void drawRectangle(double x1, double y1, double x2, double y2, Colour colour, do
     }
 }
 
-void drawRectangleOutline(double x1, double y1, double x2, double y2, Colour colour, double alpha) {
-    for (const double y : {y1, y2}) drawRectangle(x1, y, x2, y, colour, alpha);
-    for (const double x : {x1, x2}) drawRectangle(x, y1, x, y2, colour, alpha);
-}
-
 void drawDisc(double x, double y, double radius, Colour colour, double alpha) {
     Canvas& canvas = runtime().canvas();
     canvas.list.commands.emplace_back(DiscDraw{canvas.screenX(x), canvas.screenY(y), toPixel(radius), colour, alpha});

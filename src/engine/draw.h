@@ -19,7 +19,6 @@ void drawPicturePart(Picture picture, const Rect& part, double x, double y, cons
 
 // Both corners are included.
 void drawRectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha = 1);
-void drawRectangleOutline(double x1, double y1, double x2, double y2, Colour colour, double alpha = 1);
 void drawDisc(double x, double y, double radius, Colour colour, double alpha = 1);
 
 // Covers all that is shown, wherever the view is: for fades and darkness.

@@ -69,10 +69,6 @@ public:
         return kind_->isA(kindOf<T>());
     }
     template <class T>
-    bool isExactly() const {
-        return kind_ == &kindOf<T>();
-    }
-    template <class T>
     T* as() {
         return is<T>() ? static_cast<T*>(this) : nullptr;
     }

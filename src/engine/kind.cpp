@@ -36,7 +36,6 @@ void inheritCollisions(KindDefinition& definition) {
             handlers.push_back(own);
         }
     }
-    std::erase_if(handlers, [](const CollisionHandler& handler) { return !handler.run; });
 
     // The handler for a kind goes before the one for a kind built on it.
     for (auto handler = handlers.begin(); handler != handlers.end(); ++handler) {

@@ -90,6 +90,7 @@ void World::remove(Instance& instance) {
 }
 
 void World::deactivateAllExcept(const Instance& keeper) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add to the list
     for (std::size_t i = 0, count = instances_.size(); i < count; ++i) {
         Instance& instance = *instances_[i];
         if (&instance == &keeper || !instance.present_) continue;

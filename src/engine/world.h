@@ -51,6 +51,7 @@ public:
     template <class Run>
     void runPhase(const List& list, Run run) {
         const std::uint64_t phase = ++phase_;
+        // NOLINTNEXTLINE(modernize-loop-convert): the list may grow, and move, meanwhile
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
             Instance& instance = *list[i];
             if (instance.present_ && instance.joinedPhase_ != phase) run(instance);

@@ -33,7 +33,7 @@ public:
 
 TEST(Buttons, JumpAlsoAnswersToYAndJ) {
     Controls controls;
-    for (const int key : {'Z', 'Y', 'J'}) {
+    for (const int key : std::initializer_list<int>{'Z', 'Y', 'J'}) {
         controls.tap(key);
         EXPECT_TRUE(checkJump() && checkJumpPressed()) << key;
         controls.run();

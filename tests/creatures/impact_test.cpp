@@ -26,7 +26,7 @@ oEnemy& spawnDummy(std::string_view type) {
 template <class Thing>
 Thing& throwInto(const Instance& target, double speed = 5) {
     const Rect mask = target.bounds();
-    auto& thing = spawn<Thing>((mask.left + mask.right) / 2, (mask.top + mask.bottom) / 2);
+    auto& thing = spawn<Thing>((mask.left + mask.right) / 2.0, (mask.top + mask.bottom) / 2.0);
     thing.xVel = speed;
     return thing;
 }

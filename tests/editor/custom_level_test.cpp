@@ -123,7 +123,9 @@ TEST(Legend, ALevelOfEverySymbolSurvivesTheEditorAndPlays) {
     }
     // Things act only near the view, so the player is shown round.
     for (int frame = 0; frame < 1000; ++frame) {
-        if (frame % 40 == 0) desk.player().placeAt(56 + frame / 40 % 5 * 128, 40 + frame / 200 * 96);
+        const int column = frame / 40 % 5;
+        const int row = frame / 200;
+        if (frame % 40 == 0) desk.player().placeAt(56 + column * 128, 40 + row * 96);
         desk.run();
     }
     EXPECT_TRUE(isRoom(rLoadLevel));

@@ -68,7 +68,7 @@ TEST(SunChallenge, DropsWorseThingsAsThePointsMount) {
         Hub game;
         game.session.enterRoom(rSun);
         game.only<oSunRoom>().points = points;
-        EXPECT_TRUE(game.runUntil([&] { return query::count(*danger) == 1; }, 300)) << points;
+        EXPECT_TRUE(game.runUntil([kind = danger] { return query::count(*kind) == 1; }, 300)) << points;
     }
 }
 

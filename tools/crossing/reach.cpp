@@ -11,6 +11,7 @@ constexpr int DEADLY_OR_SOLID = SOLID | LAVA | ABYSS | SPIKES;  // to a player i
 
 Reach::Reach(const Terrain& terrain, Spot start) : terrain_(terrain), reached_(terrain.cellCount()) {
     fall(start, SAFE_FALL);
+    // NOLINTNEXTLINE(modernize-loop-convert): exploring adds to the list
     for (std::size_t next = 0; next < spots_.size(); ++next) explore(spots_[next]);
 }
 

@@ -35,7 +35,7 @@ const Pattern& chooseLanding() {
     return CAVE_LANDINGS[number == 8 && oneIn(2) ? 9 : number];
 }
 
-const Pattern& chooseTemplate(Plot& plot) {
+const Pattern& scrRoomGen(Plot& plot) {
     if (plot.isStart) return plot.code == ROOM_DROP ? CAVE_STARTS.pick(5, 8) : CAVE_STARTS.pick(1, 4);
     if (plot.isEnd) return plot.underDrop ? CAVE_ENDS.pick(1, 3) : CAVE_ENDS.pick(2, 5);
     if (plot.isShop()) return chooseShop(plot);
@@ -104,7 +104,7 @@ void build(char symbol, Cell cell) {
 }  // namespace
 
 const Builder CAVE_BUILDER{
-    .chooseTemplate = chooseTemplate,
+    .chooseTemplate = scrRoomGen,
     .chooseChunk = chooseChunk,
     .build = build,
     .chooseBlock = oneInElse<oBlock, 10, oBrick>,

@@ -12,7 +12,7 @@ namespace {
 constexpr auto chooseBlock = oneInElse<oBlock, 10, oTemple>;
 
 // Treasure ledges above the arena, and rock for the boss to break through below it.
-const Pattern& chooseTemplate(Plot& plot) {
+const Pattern& scrRoomGen5(Plot& plot) {
     return plot.row < 4 ? FINAL_HEIGHTS.pick() : FINAL_DEPTHS.pick();
 }
 
@@ -42,7 +42,7 @@ void build(char symbol, Cell cell) {
 }  // namespace
 
 const Builder FINAL_BUILDER{
-    .chooseTemplate = chooseTemplate,
+    .chooseTemplate = scrRoomGen5,
     .chooseChunk = chooseChunk,
     .build = build,
     .chooseBlock = chooseBlock,

@@ -28,7 +28,7 @@ const Pattern& chooseSideRoom() {
     return number > ICE_SIDES.size() ? ICE_IDOL_ROOM.pick() : ICE_SIDES[number];
 }
 
-const Pattern& chooseTemplate(Plot& plot) {
+const Pattern& scrRoomGen3(Plot& plot) {
     if (plot.isStart) return ICE_STARTS[plot.code == ROOM_DROP ? 2 : 1];
     if (plot.isEnd) return ICE_STARTS[1];
     if (plot.isShop()) return chooseShop(plot);
@@ -130,7 +130,7 @@ void build(char symbol, Cell cell) {
 }  // namespace
 
 const Builder ICE_BUILDER{
-    .chooseTemplate = chooseTemplate,
+    .chooseTemplate = scrRoomGen3,
     .chooseChunk = chooseChunk,
     .build = build,
     .chooseBlock = chooseBlock,

@@ -42,7 +42,7 @@ const Pattern& chooseCorridor() {
     return LUSH_CORRIDORS[number == 6 && oneIn(2) ? 11 : number];
 }
 
-const Pattern& chooseTemplate(Plot& plot) {
+const Pattern& scrRoomGen2(Plot& plot) {
     if (plot.isStart) return chooseStart(plot);
     if (plot.isEnd) return global.lake ? LAKE_END_ROOM.pick() : chooseEnd(plot);
     if (plot.isShop()) return chooseShop(plot);
@@ -72,7 +72,7 @@ ShopStyle claimStall() {
     return ShopStyle::General;
 }
 
-const Pattern& chooseMarketTemplate(Plot& plot) {
+const Pattern& scrRoomGenMarket(Plot& plot) {
     if (plot.isStart) return chooseStart(plot);
     if (plot.isEnd) return chooseEnd(plot);
     switch (plot.code) {
@@ -169,8 +169,8 @@ void sproutBranch(Cell cell, bool& hasBranchBelow) {
 
 }  // namespace
 
-const Builder LUSH_BUILDER = lushBuilder(chooseTemplate);
-const Builder MARKET_BUILDER = lushBuilder(chooseMarketTemplate);
+const Builder LUSH_BUILDER = lushBuilder(scrRoomGen2);
+const Builder MARKET_BUILDER = lushBuilder(scrRoomGenMarket);
 
 void growTree(Cell root) {
     constexpr int MOST_GROWTH = 5;

@@ -51,7 +51,7 @@ const Pattern& chooseLanding() {
     return number == 1 ? TEMPLE_LANDING.pick() : TEMPLE_CORRIDORS[number == 4 ? 10 : number];
 }
 
-const Pattern& chooseTemplate(Plot& plot) {
+const Pattern& scrRoomGen4(Plot& plot) {
     if (plot.isStart) return TEMPLE_STARTS[plot.code == ROOM_DROP ? 2 : 1];
     if (plot.isEnd) return TEMPLE_END.pick();
     if (plot.isShop()) return chooseShop(plot);
@@ -142,7 +142,7 @@ void build(char symbol, Cell cell) {
 }  // namespace
 
 const Builder TEMPLE_BUILDER{
-    .chooseTemplate = chooseTemplate,
+    .chooseTemplate = scrRoomGen4,
     .chooseChunk = chooseChunk,
     .build = build,
     .chooseBlock = chooseBlock,

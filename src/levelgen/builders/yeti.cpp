@@ -41,7 +41,7 @@ const Pattern& pickBorrowedOrOwn(const Sheet& cave, const Sheet& own) {
     return number <= BORROWED ? cave[number] : own[number - BORROWED];
 }
 
-const Pattern& chooseTemplate(Plot& plot) {
+const Pattern& scrRoomGenYeti(Plot& plot) {
     if (plot.isStart) return chooseStart(plot);
     if (plot.isEnd) return chooseEnd(plot);
     if (plot.isShop()) return chooseShop(plot);
@@ -96,7 +96,7 @@ void build(char symbol, Cell cell) {
 }  // namespace
 
 const Builder YETI_BUILDER{
-    .chooseTemplate = chooseTemplate,
+    .chooseTemplate = scrRoomGenYeti,
     .chooseChunk = chooseChunk,
     .build = build,
     .chooseBlock = oneInElse<oDark, 6, oIce>,

@@ -104,6 +104,7 @@ bool matchesAny(const std::string& name, const std::string& patterns) {
 
 Image contactSheet(const std::vector<Exhibit>& exhibits, const SheetOptions& options) {
     std::vector<Image> cards;
+    cards.reserve(exhibits.size());
     for (const Exhibit& exhibit : exhibits) cards.push_back(card(exhibit, options));
     return flow(cards, MARGIN, {MARGIN, MARGIN});
 }

@@ -11,7 +11,7 @@ struct Tone {
     double seconds = 0;
     double slide = 0;  // semitones away from its pitch at which it begins
 
-    auto operator<=>(const Tone&) const = default;
+    auto operator<=>(const Tone&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // Begins and ends in silence. The same seed gives the same noise.
