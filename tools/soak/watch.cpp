@@ -10,6 +10,7 @@ namespace {
 
 // Several times what the fullest room holds.
 constexpr std::size_t MOST_INSTANCES = 20000;
+constexpr int FRAMES_A_COUNT = 10;
 
 void require(bool holds, std::string_view subject, const char* complaint) {
     if (!holds) throw std::runtime_error(std::string(subject) + complaint);
@@ -38,18 +39,19 @@ void Watch::look() {
 
 void LeakWatch::look() {
     const int moment = frames_++ % FRAMES_A_TIDE;
+    if (moment % FRAMES_A_COUNT != 0) return;
     const auto measure = [&](std::string_view name, int count) {
         Tide& tide = tides_[name];
         tide.lowest = moment == 0 ? count : std::min(tide.lowest, count);
-        if (moment < FRAMES_A_TIDE - 10) return;
+        if (moment < FRAMES_A_TIDE - FRAMES_A_COUNT) return;
         tide.rises = tide.lowest > tide.lowestBefore ? tide.rises + 1 : 0;
         tide.lowestBefore = tide.lowest;
         require(tide.rises < TIDES, name, " keeps growing in number");
     };
-    if (moment % 10 != 0) return;
-    for (const KindInfo* kind : allKinds()) {
-        measure(kind->name, static_cast<int>(runtime().world().members(*kind).all.size()));
-    }
+    std::vector<int> counts(allKinds().size());
+    for (const Instance* instance : runtime().world().members(kindOf<Instance>()).all)
+        ++counts[instance->kind().number];
+    for (const KindInfo* kind : allKinds()) measure(kind->name, counts[kind->number]);
     measure("a layer of tiles", static_cast<int>(tiles().all().size()));
 }
 
