@@ -17,12 +17,12 @@ class Shop : public Scene {
 public:
     explicit Shop(ShopStyle style)
         : Scene{R"(
-            |####################|
-            |#                  #|
-            |#                  #|
-            |#                  #|
-            |#      @           #|
-            |####################|)"},
+            |####################################|
+            |#                                  #|
+            |#                                  #|
+            |#                                  #|
+            |#      @                           #|
+            |####################################|)"},
           keeper(spawn<oShopkeeper>(32, 64)) {
         global.roomPath[0][0] = ROOM_SHOP_RIGHT;
         keeper.style = style;
@@ -94,7 +94,7 @@ TEST(Shop, AThiefIsShotAtAndAMurdererGetsTheGun) {
 
 TEST(Shop, OffencesAddUpWithinOneFrameOnlyEvenOutOfSight) {
     Shop shop{ShopStyle::General};
-    shop.keeper.x = 1000;
+    shop.keeper.x = 480;  // inside the room, well beyond the screen
     scrShopkeeperAnger(shop.player(), Offence::Bomb);
     EXPECT_EQ(shownMessage(), "TERRORIST!");
     EXPECT_EQ(global.thiefLevel, 2);
