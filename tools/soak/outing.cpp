@@ -130,6 +130,7 @@ void Outing::play(int frames) {
 }
 
 void Outing::standBy() {
+    if (isRoom(rStars)) return;  // it sends keepers for as long as the player lives, by design
     const std::string name = room().name;
     LeakWatch leaks;
     for (int frame = 0; frame < LeakWatch::FRAMES_A_TIDE * (LeakWatch::TIDES + 1) && !isOver(); ++frame) {
