@@ -1,6 +1,7 @@
 // Bombs, ropes, the mattock and the guns: what the player reshapes a level with.
 
 #include "creatures/enemy.h"
+#include "creatures/shop/shopkeeper.h"
 #include "pictures/creatures.h"
 #include "support/scene.h"
 #include "world/effects/explosion.h"
@@ -60,6 +61,28 @@ TEST(Bomb, SetsOffItsNeighbour) {
     scene.run(20);
     EXPECT_FALSE(exists<oBomb>());
     EXPECT_EQ(scene.timesHeard(sndExplosion), 2);
+}
+
+TEST(Bomb, AlarmsTheShopkeeperOnlyWhenThePlayerLitItInHisShopAndNearHim) {
+    enum Fuse { UNLIT, LIT, SHORT };
+    const struct {
+        Fuse fuse;
+        double x;
+        bool angers;
+    } cases[] = {
+        {LIT, 100, true}, {UNLIT, 100, false}, {SHORT, 100, false}, {LIT, 10, false}, {LIT, 200, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "fuse " << each.fuse << " at " << each.x);
+        Scene scene{QUARRY};
+        global.roomPath[0][0] = ROOM_SHOP_RIGHT;
+        const auto& keeper = spawn<oShopkeeper>(150, 32);
+        auto& bomb = spawn<oBomb>(each.x, 44);
+        if (each.fuse == LIT) bomb.light();
+        if (each.fuse == SHORT) bomb.lightShortFuse(40);
+        scene.run(2);
+        EXPECT_EQ(keeper.angered, each.angers);
+    }
 }
 
 TEST(Bomb, WithPasteRidesACreatureWithoutHurtingItAndDropsOffWhenItDies) {
