@@ -1,6 +1,7 @@
 // Bombs, ropes, the mattock and the guns: what the player reshapes a level with.
 
 #include "creatures/enemy.h"
+#include "creatures/ice/barrier.h"
 #include "creatures/shop/shopkeeper.h"
 #include "pictures/creatures.h"
 #include "support/scene.h"
@@ -11,6 +12,7 @@
 #include "world/items/carried.h"
 #include "world/items/rope.h"
 #include "world/items/weapons.h"
+#include "world/terrain/blocks.h"
 #include "world/traps/boulder.h"
 
 namespace umberlok {
@@ -148,6 +150,21 @@ TEST(Explosion, ShattersABoulder) {
     spawn<oExplosion>(56, 16);
     scene.run();
     EXPECT_FALSE(exists<oBoulder>());
+}
+
+TEST(Explosion, TakesTheBarrierAwayWithItsEmitter) {
+    Scene scene{R"(
+        |########|
+        |        |
+        |        |
+        |        |
+        |########|)"};
+    for (oBrick& brick : all<oBrick>()) brick.invincible = true;
+    spawn<oBarrierEmitter>(48, 16);
+    ASSERT_TRUE(exists<oBarrier>());
+    spawn<oExplosion>(56, 30);
+    scene.run(3);
+    EXPECT_FALSE(exists<oBarrierEmitter>() || exists<oBarrier>());
 }
 
 TEST(Rope, ThrownUpHangsInTheThrowersColumnDownToTheFloor) {
