@@ -220,6 +220,21 @@ TEST(Particles, AreCappedAndAllComeToAnEnd) {
     EXPECT_EQ(count<Instance>(), before);
 }
 
+TEST(Particles, DarkRubbleOfBothSizesFallsThroughAllButDirtAndStone) {
+    Scene scene{FLAT_GROUND};
+    spawn<oDark>(96, 16);
+    spawn<oBlock>(96, 32);
+    for (const KindInfo* kind : {&kindOf<oRubbleDark>(), &kindOf<oRubbleDarkSmall>()}) {
+        SCOPED_TRACE(kind->name);
+        const Ref<Instance> piece = &spawn(*kind, 104, 20);
+        scene.run(3);
+        ASSERT_TRUE(piece);
+        EXPECT_GT(piece->y, 20);
+        scene.run(5);
+        EXPECT_FALSE(piece);
+    }
+}
+
 TEST(GoldDoor, OpensToTheHeldSceptreAndTheCrown) {
     Scene scene{FLAT_GROUND};
     spawn<oGoldDoor>(16, 48);

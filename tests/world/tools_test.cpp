@@ -1,6 +1,8 @@
 // Bombs, ropes, the mattock and the guns: what the player reshapes a level with.
 
 #include "creatures/enemy.h"
+#include "creatures/ice/barrier.h"
+#include "creatures/shop/shopkeeper.h"
 #include "pictures/creatures.h"
 #include "support/scene.h"
 #include "world/effects/explosion.h"
@@ -10,6 +12,7 @@
 #include "world/items/carried.h"
 #include "world/items/rope.h"
 #include "world/items/weapons.h"
+#include "world/terrain/blocks.h"
 #include "world/traps/boulder.h"
 
 namespace umberlok {
@@ -60,6 +63,28 @@ TEST(Bomb, SetsOffItsNeighbour) {
     scene.run(20);
     EXPECT_FALSE(exists<oBomb>());
     EXPECT_EQ(scene.timesHeard(sndExplosion), 2);
+}
+
+TEST(Bomb, AlarmsTheShopkeeperOnlyWhenThePlayerLitItInHisShopAndNearHim) {
+    enum Fuse { UNLIT, LIT, SHORT };
+    const struct {
+        Fuse fuse;
+        double x;
+        bool angers;
+    } cases[] = {
+        {LIT, 100, true}, {UNLIT, 100, false}, {SHORT, 100, false}, {LIT, 10, false}, {LIT, 200, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "fuse " << each.fuse << " at " << each.x);
+        Scene scene{QUARRY};
+        global.roomPath[0][0] = ROOM_SHOP_RIGHT;
+        const auto& keeper = spawn<oShopkeeper>(150, 32);
+        auto& bomb = spawn<oBomb>(each.x, 44);
+        if (each.fuse == LIT) bomb.light();
+        if (each.fuse == SHORT) bomb.lightShortFuse(40);
+        scene.run(2);
+        EXPECT_EQ(keeper.angered, each.angers);
+    }
 }
 
 TEST(Bomb, WithPasteRidesACreatureWithoutHurtingItAndDropsOffWhenItDies) {
@@ -125,6 +150,21 @@ TEST(Explosion, ShattersABoulder) {
     spawn<oExplosion>(56, 16);
     scene.run();
     EXPECT_FALSE(exists<oBoulder>());
+}
+
+TEST(Explosion, TakesTheBarrierAwayWithItsEmitter) {
+    Scene scene{R"(
+        |########|
+        |        |
+        |        |
+        |        |
+        |########|)"};
+    for (oBrick& brick : all<oBrick>()) brick.invincible = true;
+    spawn<oBarrierEmitter>(48, 16);
+    ASSERT_TRUE(exists<oBarrier>());
+    spawn<oExplosion>(56, 30);
+    scene.run(3);
+    EXPECT_FALSE(exists<oBarrierEmitter>() || exists<oBarrier>());
 }
 
 TEST(Rope, ThrownUpHangsInTheThrowersColumnDownToTheFloor) {

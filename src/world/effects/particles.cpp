@@ -38,7 +38,7 @@ DEFINE_KIND(oRubblePiece, Body).depth(Depth::FRONT);
 DEFINE_KIND(oRubble, oRubblePiece).picture(sRubble);
 DEFINE_KIND(oRubbleSmall, oRubblePiece).picture(sRubbleSmall);
 DEFINE_KIND(oRubbleDark, oRubblePiece).picture(sRubbleDark);
-DEFINE_KIND(oRubbleDarkSmall, oRubblePiece).picture(sRubbleDarkSmall);
+DEFINE_KIND(oRubbleDarkSmall, oRubbleDark).picture(sRubbleDarkSmall);
 DEFINE_KIND(oDrip, oRubblePiece).picture(sDrip);
 DEFINE_KIND(oLavaDrip, oRubblePiece).picture(sLavaDrip);
 DEFINE_KIND(oLeaf, oRubblePiece).picture(sLeaf);

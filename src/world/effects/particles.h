@@ -70,7 +70,6 @@ protected:
 
 class oRubble : public oRubblePiece {};
 class oRubbleSmall : public oRubblePiece {};
-class oRubbleDarkSmall : public oRubblePiece {};
 class oLavaDrip : public oRubblePiece {};
 
 // Drops through everything but dirt and stone blocks.
@@ -78,6 +77,8 @@ class oRubbleDark : public oRubblePiece {
 public:
     void step() override;
 };
+
+class oRubbleDarkSmall : public oRubbleDark {};
 
 class oDrip : public oRubblePiece {
 public:

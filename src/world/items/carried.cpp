@@ -61,6 +61,8 @@ void oLampItem::create() {
     oItem::create();
     type = "Lamp";
     heavy = true;
+    trigger = true;
+    value = 1000;
 }
 
 void oKey::create() {

@@ -4,6 +4,7 @@
 #include "core/player/player.h"
 #include "creatures/impact.h"
 #include "creatures/shop/shop_rules.h"
+#include "creatures/shop/shopkeeper.h"
 #include "pictures/hud.h"
 #include "pictures/items.h"
 
@@ -49,6 +50,7 @@ void oDice::draw() {
 }
 
 void oDice::getAbout() {
+    if (!exists<oShopkeeper>()) cost = 0;
     if (isLevel() && !isInShop(x, y)) scrShopkeeperAnger(*this, Offence::Theft);
     if (held) {
         followHand();

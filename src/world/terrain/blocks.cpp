@@ -83,8 +83,9 @@ void AreaBlock::formOf(const Rock& rock) {
     tellNeighbours();
 }
 
-void AreaBlock::rollForRiches() {
+void AreaBlock::rollForRiches(bool barren) {
     const int roll = rand(1, 100);
+    if (barren) return;
     if (roll < 20) {
         picture = rock_->vein;
     } else if (roll < 30) {
@@ -146,16 +147,13 @@ void oLush::create() {
 
 void oDark::create() {
     formOf(SLATE);
-    if (!isRoom(rIntro)) rollForRiches();
+    rollForRiches(isRoom(rIntro));
 }
 
 void oTemple::create() {
     formOf(templeRock());
-    if (global.cityOfGold) {
-        picture = sGTemple;
-    } else {
-        rollForRiches();
-    }
+    rollForRiches(global.cityOfGold);
+    if (global.cityOfGold) picture = sGTemple;
 }
 
 void oTemple::onDestroy() {

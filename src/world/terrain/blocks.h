@@ -17,7 +17,7 @@ public:
 
 protected:
     void formOf(const Rock& rock);
-    void rollForRiches();
+    void rollForRiches(bool barren = false);  // a barren rock still makes the roll
     virtual bool holdsRichVein() const;
 
 private:
