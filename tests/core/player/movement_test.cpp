@@ -393,6 +393,33 @@ TEST(Hanging, ATrunkGivesAHoldAnywhere) {
     EXPECT_EQ(scene.player().state, oPlayer1::HANGING);
 }
 
+TEST(Hanging, LettingGoWithDownKeepsTheHandsOffForFiveFramesOrTenWithGloves) {
+    for (const bool gloves : {false, true}) {
+        std::string map;
+        for (int row = 0; row < 10; ++row) map += row == 2 ? "| @ |\n" : row == 9 ? "|###|\n" : "|   |\n";
+        Scene scene{map};
+        for (int row = 0; row < 9; ++row) spawn<oTree>(32, row * CELL);
+        global.hasGloves = gloves;
+        auto& player = scene.player();
+        scene.press(Key::Right);
+        ASSERT_TRUE(reaches(scene, oPlayer1::HANGING, 20));
+
+        scene.press(Key::Down);
+        scene.hold(Key::Jump, 1);
+        scene.release(Key::Down);
+        ASSERT_EQ(player.state, oPlayer1::FALLING);
+        EXPECT_EQ(player.yVel, -1) << "the hands push off";
+        // The count runs out in the fifth frame after, or the tenth, and the hands close in the next.
+        int frames = 0;
+        while (player.state != oPlayer1::HANGING && frames < 30) {
+            scene.run();
+            ++frames;
+        }
+        EXPECT_EQ(frames, gloves ? 11 : 6);
+        EXPECT_EQ(std::fmod(player.y, 8), 0);
+    }
+}
+
 TEST(Hanging, AnArrowShotIntoAWallGivesAHold) {
     for (const Facing side : {LEFT, RIGHT}) {
         Scene scene{R"(
