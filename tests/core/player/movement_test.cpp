@@ -510,6 +510,20 @@ TEST(Looks, AFallShowsFromItsThirdStep) {
     EXPECT_THAT(shown, ElementsAre(sStandLeft, sStandLeft, sFallLeft));
 }
 
+TEST(Looks, ASwingRunsAtFullSpeedFromItsSecondFrame) {
+    Scene scene{HALL};
+    settle(scene);
+    auto& player = scene.player();
+    scene.press(Key::Attack);
+    std::vector<double> frames;
+    for (int i = 0; i < 3; ++i) {
+        scene.run();
+        frames.push_back(player.frame);
+    }
+    EXPECT_EQ(player.picture, sAttackLeft);
+    EXPECT_THAT(frames, ElementsAre(0.6, 1.6, 2.6));
+}
+
 TEST(Peering, MovesTheViewAfterASecondAndNeverLosesThePlayer) {
     std::string shaft;
     for (int row = 0; row < 40; ++row) shaft += row == 19 ? "|@|\n" : row == 20 ? "|#|\n" : "| |\n";
