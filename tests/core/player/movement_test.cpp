@@ -524,6 +524,38 @@ TEST(Looks, ASwingRunsAtFullSpeedFromItsSecondFrame) {
     EXPECT_THAT(frames, ElementsAre(0.6, 1.6, 2.6));
 }
 
+TEST(Looks, TheJetpackIsWornBehindAndShowsItsBackOnALadder) {
+    const auto drawn = [](Picture picture) {
+        const auto& commands = runtime().drawList().commands;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const auto* draw = std::get_if<PictureDraw>(&commands[i]);
+            if (draw && draw->picture == picture) return std::pair{i, *draw};
+        }
+        throw std::runtime_error("not drawn");
+    };
+    for (const Facing side : {RIGHT, LEFT}) {
+        Scene scene{HALL};
+        global.hasJetpack = true;
+        scene.player().facing = side;
+        scene.run(2);
+        const auto [figureAt, figure] = drawn(sStandLeft);
+        const auto [packAt, pack] = drawn(side == RIGHT ? sJetpackRight : sJetpackLeft);
+        EXPECT_LT(packAt, figureAt);
+        EXPECT_EQ((Point{pack.x - figure.x, pack.y - figure.y}), (Point{side == RIGHT ? -4.0 : 4.0, -1}));
+        EXPECT_EQ(figure.style.xScale, side == RIGHT ? -1 : 1);
+    }
+
+    Scene scene{LADDER};
+    global.hasJetpack = true;
+    scene.player().x = 40;
+    scene.hold(Key::Up, 3);
+    ASSERT_EQ(scene.player().state, oPlayer1::CLIMBING);
+    const auto [figureAt, figure] = drawn(scene.player().picture);
+    const auto [packAt, pack] = drawn(sJetpackBack);
+    EXPECT_GT(packAt, figureAt);
+    EXPECT_EQ((Point{pack.x, pack.y}), (Point{figure.x, figure.y}));
+}
+
 TEST(Peering, MovesTheViewAfterASecondAndNeverLosesThePlayer) {
     std::string shaft;
     for (int row = 0; row < 40; ++row) shaft += row == 19 ? "|@|\n" : row == 20 ? "|#|\n" : "| |\n";
