@@ -90,10 +90,13 @@ bool oSolid::isCollisionCharacterBottom(int n, const oCharacter* who) const {
 
 void oMoveableSolid::scrMoveableSolidRecurseDrop() const {
     // Only into a block that is really higher: two in one place would chase each other for ever.
-    auto* above = findMeeting<oMoveableSolid>(*this, x, y - 1);
-    if (!above || above->y >= y) return;
-    above->scrMoveableSolidRecurseDrop();
-    above->y += SINKING_SPEED;
+    const Rect raised = boundsAt(x, y - 1);
+    for (oMoveableSolid& above : allIn<oMoveableSolid>(raised.left, raised.top, raised.right, raised.bottom)) {
+        if (above.y >= y) continue;
+        above.scrMoveableSolidRecurseDrop();
+        above.y += SINKING_SPEED;
+        return;
+    }
 }
 
 void oWater::create() {

@@ -119,11 +119,12 @@ void oCharacter::chooseFrictionOfMedium() {
 void oCharacter::keepPace() {
     if (!isOnGround()) return;
     const bool pushing = state == RUNNING && ((kLeft && colLeft) || (kRight && colRight));
-    pushTimer = pushing ? std::min(pushTimer + 1, 100) : 0;
+    pushTimer = pushing ? pushTimer + 1 : 0;
     if (!kJump && !kDown && !runKey) xVelLimit = WALKING_SPEED;
 }
 
 void oCharacter::accelerate() {
+    pushTimer = std::min(pushTimer, 100);  // in the air too, where the push that it took off with goes on showing
     xVel = (xVel + std::clamp(xAcc, -xAccLimit, xAccLimit)) * xFric;
     yVel = (yVel + std::clamp(yAcc, -yAccLimit, yAccLimit)) * yFric;
     xAcc = yAcc = 0;

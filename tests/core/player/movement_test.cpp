@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/player/gear.h"
 #include "pictures/player.h"
+#include "pictures/terrain.h"
 #include "support/scene.h"
 #include "world/effects/web.h"
 #include "world/items/arrow.h"
@@ -58,6 +59,10 @@ Path trace(Scene& scene, int key, int framesHeld, int frames, bool upward = fals
 bool reaches(Scene& scene, oPlayer1::State state, int frames = 60) {
     return scene.runUntil([&] { return scene.player().state == state; }, frames);
 }
+
+// A one-way platform with nothing else to it.
+class Plank : public oPlatform {};
+DEFINE_KIND(Plank, oPlatform).picture(sBlock);
 
 }  // namespace
 
@@ -126,6 +131,41 @@ TEST(Walking, PushesABlockAPixelEverySecondFrame) {
     EXPECT_EQ(scene.player().picture, sPushLeft);
 }
 
+TEST(Walking, CrawlsAtUnderOnePixelAFrame) {
+    Scene scene{HALL};
+    settle(scene);
+    scene.press(Key::Down);
+    // Speeds: 0, 0, 0.6, 0.72, 0.744 and so on towards 0.75.
+    EXPECT_THAT(trace(scene, Key::Right, 99, 7), ElementsAre(0, 0, 0, 1, 2, 3, 4));
+    EXPECT_EQ(scene.player().state, oPlayer1::DUCKING);
+    EXPECT_EQ(scene.player().picture, sCrawlLeft);
+}
+
+TEST(Walking, ASlideOnTheKneesDiesOutUnlessDownRuns) {
+    struct Case {
+        double speed;
+        int key;  // 0: none
+        bool downToRun;
+        double after;
+    };
+    for (const auto& [speed, key, downToRun, after] : {
+             Case{4, 0, true, 0.64},
+             Case{-4, 0, true, -0.64},
+             Case{4, Key::Right, true, 4.018},
+             Case{-4, Key::Left, true, -4.018},
+             Case{4, Key::Right, false, 0.64},
+         }) {
+        Scene scene{HALL};
+        global.downToRun = downToRun;
+        settle(scene);
+        scene.player().xVel = speed;
+        if (key) scene.press(key);
+        scene.hold(Key::Down, 1);
+        EXPECT_EQ(scene.player().state, oPlayer1::DUCKING);
+        EXPECT_DOUBLE_EQ(scene.player().xVel, after) << speed << " " << key << " " << downToRun;
+    }
+}
+
 TEST(Walking, IceIsSlipperyWithoutSpikeShoes) {
     for (const bool shod : {false, true}) {
         Scene scene{"|@|"};
@@ -169,6 +209,39 @@ TEST(Jumping, HoldingTheButtonJumpsHigherThanATap) {
     settle(scene);
     EXPECT_THAT(trace(scene, Key::Jump, 1, 5, true), ElementsAre(4, 8, 11, 13, 14));
     EXPECT_EQ(scene.timesHeard(sndJump), 2);
+}
+
+TEST(Jumping, BouncesDownOffTheCeiling) {
+    Scene scene{R"(
+        |     |
+        |  #  |
+        |     |
+        |  @  |
+        |#####|)"};
+    settle(scene, 3);
+    // Up 4, 3.9, 3.7 and 3.4; then a third of that downward, and gravity from four tenths on.
+    EXPECT_THAT(trace(scene, Key::Jump, 99, 7, true), ElementsAre(4, 8, 12, 16, 15, 13, 11));
+    EXPECT_EQ(scene.player().state, oPlayer1::FALLING);
+}
+
+TEST(Jumping, LandsOnAPlatformAndDropsThroughItWithDown) {
+    Scene scene{R"(
+        |     |
+        |  @  |
+        |     |
+        |     |
+        |     |
+        |#####|)"};
+    spawn<Plank>(32, 48);
+    auto& player = scene.player();
+    ASSERT_TRUE(reaches(scene, oPlayer1::STANDING));
+    EXPECT_EQ(player.y, 40);
+
+    scene.hold(Key::Down, 1);
+    EXPECT_EQ(player.state, oPlayer1::FALLING);
+    EXPECT_EQ(player.y, 42) << "a pixel into it, and then a pixel of the fall";
+    ASSERT_TRUE(reaches(scene, oPlayer1::STANDING)) << "inside it, nothing holds the player up";
+    EXPECT_EQ(player.y, 72);
 }
 
 TEST(Jumping, ShoesSetTheSpeedOfTakeOff) {
@@ -232,6 +305,24 @@ TEST(Climbing, ALadderIsGrabbedWithinThreePixelsOfItsMiddle) {
         EXPECT_EQ(scene.player().state == oPlayer1::CLIMBING, offset == 3);
         EXPECT_EQ(scene.player().x, offset == 3 ? 40 : 44);
     }
+}
+
+TEST(Climbing, AJumpOffTheLadderLeavesItAloneForFiveFrames) {
+    Scene scene{LADDER};
+    auto& player = scene.player();
+    player.x = 40;
+    scene.press(Key::Up);
+    ASSERT_TRUE(reaches(scene, oPlayer1::CLIMBING, 2));
+    scene.run(4);
+    scene.tap(Key::Jump);
+    ASSERT_EQ(player.state, oPlayer1::JUMPING);
+    int frames = 0;
+    while (player.state != oPlayer1::CLIMBING && frames < 20) {
+        scene.run();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(player.x, 40);
 }
 
 TEST(Climbing, GoesUpThroughTheFloorAndDownAgain) {
@@ -302,6 +393,33 @@ TEST(Hanging, ATrunkGivesAHoldAnywhere) {
     EXPECT_EQ(scene.player().state, oPlayer1::HANGING);
 }
 
+TEST(Hanging, LettingGoWithDownKeepsTheHandsOffForFiveFramesOrTenWithGloves) {
+    for (const bool gloves : {false, true}) {
+        std::string map;
+        for (int row = 0; row < 10; ++row) map += row == 2 ? "| @ |\n" : row == 9 ? "|###|\n" : "|   |\n";
+        Scene scene{map};
+        for (int row = 0; row < 9; ++row) spawn<oTree>(32, row * CELL);
+        global.hasGloves = gloves;
+        auto& player = scene.player();
+        scene.press(Key::Right);
+        ASSERT_TRUE(reaches(scene, oPlayer1::HANGING, 20));
+
+        scene.press(Key::Down);
+        scene.hold(Key::Jump, 1);
+        scene.release(Key::Down);
+        ASSERT_EQ(player.state, oPlayer1::FALLING);
+        EXPECT_EQ(player.yVel, -1) << "the hands push off";
+        // The count runs out in the fifth frame after, or the tenth, and the hands close in the next.
+        int frames = 0;
+        while (player.state != oPlayer1::HANGING && frames < 30) {
+            scene.run();
+            ++frames;
+        }
+        EXPECT_EQ(frames, gloves ? 11 : 6);
+        EXPECT_EQ(std::fmod(player.y, 8), 0);
+    }
+}
+
 TEST(Hanging, AnArrowShotIntoAWallGivesAHold) {
     for (const Facing side : {LEFT, RIGHT}) {
         Scene scene{R"(
@@ -355,6 +473,87 @@ TEST(Looks, EachHasItsOwnPictures) {
     global.isTunnelMan = true;
     scene.hold(Key::Jump, 2);
     EXPECT_EQ(scene.player().picture, sTunnelJumpL);
+}
+
+TEST(Looks, TeetersOnlyOverADropToTheLeft) {
+    for (const bool dropOnLeft : {true, false}) {
+        Scene scene{dropOnLeft ? R"(
+            |     |
+            |  @  |
+            |  ###|)"
+                               : R"(
+            |     |
+            |  @  |
+            |###  |)"};
+        auto& player = scene.player();
+        player.x = dropOnLeft ? 33 : 46;  // a few pixels over the edge, facing right
+        ASSERT_TRUE(reaches(scene, oPlayer1::STANDING));
+        EXPECT_EQ(player.picture, dropOnLeft ? sWhoaLeft : sStandLeft);
+        if (dropOnLeft) EXPECT_EQ(player.animationSpeed, 0.6);
+    }
+}
+
+TEST(Looks, AFallShowsFromItsThirdStep) {
+    Scene scene{R"(
+        |@   |
+        |#   |
+        |    |
+        |    |)"};
+    auto& player = scene.player();
+    ASSERT_TRUE(reaches(scene, oPlayer1::STANDING));
+    player.x = 40;
+    std::vector<Picture> shown;
+    for (int i = 0; i < 3; ++i) {
+        scene.run();
+        shown.push_back(player.picture);
+    }
+    EXPECT_THAT(shown, ElementsAre(sStandLeft, sStandLeft, sFallLeft));
+}
+
+TEST(Looks, ASwingRunsAtFullSpeedFromItsSecondFrame) {
+    Scene scene{HALL};
+    settle(scene);
+    auto& player = scene.player();
+    scene.press(Key::Attack);
+    std::vector<double> frames;
+    for (int i = 0; i < 3; ++i) {
+        scene.run();
+        frames.push_back(player.frame);
+    }
+    EXPECT_EQ(player.picture, sAttackLeft);
+    EXPECT_THAT(frames, ElementsAre(0.6, 1.6, 2.6));
+}
+
+TEST(Looks, TheJetpackIsWornBehindAndShowsItsBackOnALadder) {
+    const auto drawn = [](Picture picture) {
+        const auto& commands = runtime().drawList().commands;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const auto* draw = std::get_if<PictureDraw>(&commands[i]);
+            if (draw && draw->picture == picture) return std::pair{i, *draw};
+        }
+        throw std::runtime_error("not drawn");
+    };
+    for (const Facing side : {RIGHT, LEFT}) {
+        Scene scene{HALL};
+        global.hasJetpack = true;
+        scene.player().facing = side;
+        scene.run(2);
+        const auto [figureAt, figure] = drawn(sStandLeft);
+        const auto [packAt, pack] = drawn(side == RIGHT ? sJetpackRight : sJetpackLeft);
+        EXPECT_LT(packAt, figureAt);
+        EXPECT_EQ((Point{pack.x - figure.x, pack.y - figure.y}), (Point{side == RIGHT ? -4.0 : 4.0, -1}));
+        EXPECT_EQ(figure.style.xScale, side == RIGHT ? -1 : 1);
+    }
+
+    Scene scene{LADDER};
+    global.hasJetpack = true;
+    scene.player().x = 40;
+    scene.hold(Key::Up, 3);
+    ASSERT_EQ(scene.player().state, oPlayer1::CLIMBING);
+    const auto [figureAt, figure] = drawn(scene.player().picture);
+    const auto [packAt, pack] = drawn(sJetpackBack);
+    EXPECT_GT(packAt, figureAt);
+    EXPECT_EQ((Point{pack.x, pack.y}), (Point{figure.x, figure.y}));
 }
 
 TEST(Peering, MovesTheViewAfterASecondAndNeverLosesThePlayer) {
