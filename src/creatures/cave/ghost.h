@@ -7,7 +7,7 @@ namespace umberlok {
 // Comes for a player who lingers. It drifts through walls, on screen or off, and its touch is death.
 class oGhost : public oEnemy {
 public:
-    enum State { ATTACK, IDLE };
+    enum State { IDLE, ATTACK };
 
     void create() override;
     void step() override;
