@@ -15,6 +15,7 @@ public:
     void touchPlayer(oPlayer1& player) override;
 
 private:
+    int startingState() const override { return ATTACK; }
     void haunt(const oPlayer1& player);
 };
 
