@@ -35,7 +35,7 @@ void oEnemy::create() {
 
 // Magma and flies stun whatever they hit. A kind that cannot lie stunned shakes it off before anyone can pick it up.
 void oEnemy::beginStep() {
-    if (status == STUNNED && !hasStunnedState()) status = dead ? DEAD : 0;
+    if (status == STUNNED && !hasStunnedState()) status = dead ? DEAD : startingState();
 }
 
 void oEnemy::step() {

@@ -59,6 +59,7 @@ protected:
     bool isInActiveZone() const;
     bool reactToWorld();  // the shared step; tells whether the kind's own should follow
     virtual bool hasStunnedState() const { return sturdy; }
+    virtual int startingState() const { return 0; }  // where one that cannot lie stunned picks itself up
     void applyGravity() { yVel = std::min(yVel + myGrav, yVelLimit); }
     void applyDrag();
     void riseOutOfSolid();

@@ -94,6 +94,27 @@ TEST(Altar, GivesEachGiftOfTheLadderOnce) {
     EXPECT_NEAR(global.plife, 4 + 6, 2);
 }
 
+TEST(Altar, LosesForGoodTheGiftsThatHerFavorLeapsOver) {
+    Shrine shrine;
+    global.favor = 14;
+    EXPECT_EQ(shrine.offer(), "KALI ACCEPTS THE SACRIFICE! / SHE BESTOWS A GIFT UPON YOU!");
+    EXPECT_EQ(global.kaliGift, 2);
+    EXPECT_EQ(count<oItem>(), 1);
+    EXPECT_TRUE(exists<oKapala>());
+
+    global.bombs = 80;
+    global.favor = 30;
+    EXPECT_EQ(shrine.offer(), "KALI ACCEPTS THE SACRIFICE! / YOU FEEL INVIGORATED!");
+    EXPECT_EQ(global.kaliGift, 3);
+    EXPECT_EQ(global.bombs, 80);
+    global.favor = 44;
+    EXPECT_EQ(shrine.offer(), "KALI ACCEPTS THE SACRIFICE! / SHE SEEMS ECSTATIC WITH YOU!");
+    global.bombs = 0;
+    EXPECT_EQ(shrine.offer(), "KALI ACCEPTS THE SACRIFICE! / YOU FEEL INVIGORATED!");
+    EXPECT_EQ(global.kaliGift, 4);
+    EXPECT_EQ(global.bombs, 0);
+}
+
 TEST(Altar, PunishesEachDefilementHarder) {
     Shrine shrine;
     findAt<oSolid>(176, 80)->destroy();

@@ -72,15 +72,17 @@ TEST(Creature, ThatCannotLieStunnedShakesItOffButACorpseStaysDead) {
     Scene scene{HALL};
     auto& snake = spawn<oSnake>(96, 48);
     auto& boss = spawn<oAlienBoss>(160, 32);
+    auto& ghost = spawn<oGhost>(200, 16);
     boss.hp = 0;
     scene.player().invincible = 99;
     scene.hold(Key::Down, 3);
 
     snake.x = 96;
-    snake.status = boss.status = oEnemy::STUNNED;
+    snake.status = boss.status = ghost.status = oEnemy::STUNNED;
     scene.hold({Key::Down, Key::Attack}, 1);
     EXPECT_FALSE(snake.isDown());
     EXPECT_TRUE(handIsEmpty(scene));
+    EXPECT_EQ(ghost.status, oGhost::ATTACK);
     EXPECT_EQ(boss.status, oEnemy::DEAD);
     EXPECT_EQ(global.alienbosses, 1);
 }

@@ -194,6 +194,19 @@ TEST(Walker, NeverThrowsThePlayerIntoTheWallBehindIt) {
     EXPECT_FALSE(scene.player().dead);
 }
 
+TEST(Walker, ThatDiesUnderARockIsCrushedOnlyIfItIsNoYeti) {
+    for (const KindInfo* kind : {&kindOf<oCaveman>(), &kindOf<oYeti>()}) {
+        SCOPED_TRACE(kind->name);
+        Scene scene{HALL};
+        oEnemy& creature = standOnFloor(*kind, 128);
+        spawn<oBlock>(128, creature.y - 6);  // over its middle, but clear of its lower body
+        creature.hp = 0;
+        scene.run();
+        EXPECT_EQ(query::count(*kind), kind == &kindOf<oYeti>() ? 1 : 0);
+        EXPECT_EQ(global.kills, kind == &kindOf<oYeti>() ? 1 : 0);
+    }
+}
+
 TEST(Sight, RousesTheTribeNearThePlayerUnlessAWallIsInTheWay) {
     for (const bool walled : {false, true}) {
         Scene scene{HALL};

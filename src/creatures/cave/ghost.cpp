@@ -13,6 +13,7 @@ void oGhost::create() {
     oEnemy::create();
     deathRow = DeathBy::Ghost;
     invincible = true;
+    status = ATTACK;
     facing = RIGHT;  // for good: it turns by its pictures
 }
 

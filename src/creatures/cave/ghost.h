@@ -7,7 +7,7 @@ namespace umberlok {
 // Comes for a player who lingers. It drifts through walls, on screen or off, and its touch is death.
 class oGhost : public oEnemy {
 public:
-    enum State { ATTACK, IDLE };
+    enum State { IDLE, ATTACK };
 
     void create() override;
     void step() override;
@@ -15,6 +15,7 @@ public:
     void touchPlayer(oPlayer1& player) override;
 
 private:
+    int startingState() const override { return ATTACK; }
     void haunt(const oPlayer1& player);
 };
 

@@ -21,7 +21,7 @@ private:
 // The pilot, shot from its UFO, on its way down by parachute. Its origin is its centre, and only a stomp can kill it.
 class oAlienEject : public oEnemy {
 public:
-    enum State { EJECT, FLOAT };
+    enum State { EJECT, FLOAT = 2 };
 
     void create() override;
     void step() override;

@@ -40,6 +40,12 @@ const Poses& oYeti::poses() const {
     return POSES;
 }
 
+// A yeti that has just died is already a body when the walls close in, and so is crushed by what lies lower.
+void oYeti::fall() {
+    Walker::fall();
+    if (!isDown() && hp < 1) status = DEAD;
+}
+
 void oYeti::act() {
     if (status == IDLE) {
         bounced = false;

@@ -14,6 +14,7 @@ public:
 
 private:
     const Poses& poses() const override;
+    void fall() override;
     void act() override;
     void lieStunned() override;
     void die() override;

@@ -109,7 +109,11 @@ void oMonkey::act(bool onGround) {
             xVel = yVel = 0;
             if (!countDown(counter)) status = CLIMB;
             break;
-        default: idle();
+        case IDLE: idle(); break;
+        case DROWNED: break;
+        default:  // whatever another kind made of it
+            status = IDLE;
+            xVel = 0;
     }
 }
 

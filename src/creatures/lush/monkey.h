@@ -9,7 +9,7 @@ class oItem;
 // Lives on vines and does no harm: it rides on the player, then trips or robs them. It also flings what lies about.
 class oMonkey : public oEnemy {
 public:
-    enum State { IDLE, BOUNCE, RECOVER, WALK, HANG, CLIMB, GRAB };
+    enum State { IDLE, BOUNCE, RECOVER, WALK, DROWNED, HANG, CLIMB, GRAB };  // it never drowns of itself
 
     void create() override;
     void step() override;
