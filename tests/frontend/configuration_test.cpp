@@ -59,7 +59,7 @@ struct OptionsPanel : testing::Test {
 };
 
 TEST_F(OptionsPanel, BoxesAnswerAClickAndEscapeLeaves) {
-    play(game, "1 @28,67 mouse-left\n1\n1 @28,110 mouse-left\n1\n1 escape");
+    play(game, "1 @68,67 mouse-left\n1\n1 @28,110 mouse-left\n1\n1 escape");
     EXPECT_EQ(global.screenScale, 4);
     EXPECT_FALSE(global.graphicsHigh);
     EXPECT_TRUE(isRoom(rTitle));

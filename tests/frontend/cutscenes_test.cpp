@@ -5,6 +5,7 @@
 #include "frontend/scenes/doubles.h"
 #include "frontend/scenes/escape.h"
 #include "frontend/scenes/intro.h"
+#include "frontend/scenes/splash.h"
 #include "pictures/scenes.h"
 #include "support/scene.h"
 #include "support/screen.h"
@@ -40,7 +41,9 @@ void sitThroughScore(Game& game, const std::string& total) {
 
 TEST(Opening, PlaysFromTheSplashToTheTitleUntouched) {
     Game game;
-    game.run(74);
+    game.run(20);
+    EXPECT_EQ(Game::only<oKilnsmithLogo>().angle, -120.0 / FRAMES_PER_SECOND) << "settled, and a little askew";
+    game.run(54);
     EXPECT_TRUE(isRoom(rSplash));
     ASSERT_TRUE(reaches(game, rIntro, 1));
     game.run(180);

@@ -20,8 +20,9 @@ void writeCentred(std::string_view text, TextSize size, Colour colour, double y)
     drawTextHCentered(text, size, colour, -global.room_offset, y);
 }
 
+// Around the middle row, with a little space between them.
 void writeRow(std::string_view label, std::string_view value, int row) {
-    const int y = 104 + (row - 1) * global.fontSmallHeight;
+    const int y = 104 + (row - 1) * (global.fontSmallHeight + 2);
     const double centre = std::ceil(global.display_w / 2.0) - global.room_offset;
     drawText(label, TextSize::Small, YELLOW, centre - 96, y);
     drawText(value, TextSize::Small, WHITE, centre + 64, y);

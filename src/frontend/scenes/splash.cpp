@@ -49,10 +49,10 @@ double oKilnsmithLogo::flightLeft() const {
     return ksitf(alarm[COGS_MEET]);
 }
 
-// It comes to rest level, since the slightest tilt would fray its pixels.
+// Once the cogs have met, it stays turned by the last step of its spin, a little askew.
 void oKilnsmithLogo::step() {
     const double left = flightLeft();
-    angle = 2 * std::max(left, 0.0);
+    angle = 2 * left;
     if (left < 0) {
         easeToward(sc, RESTING_SCALE, 0.07);
         alpha = 1;

@@ -165,7 +165,7 @@ void oTransition::drawResults() const {
 // On a dark band, since the floor behind them is as bright as they are in places.
 void drawSubtitles(std::string_view upper, std::string_view lower, std::string_view prompt) {
     constexpr int LOWER_Y = 216;
-    const int line = global.fontSmallHeight;
+    const int line = global.fontSmallHeight + 2;
     drawRectangle(view().x, LOWER_Y - line - 4, view().right(), LOWER_Y + 2 * line + 3, BLACK, 0.75);
     write(upper, centredInRoom(upper), LOWER_Y - line);
     write(lower, centredInRoom(lower), LOWER_Y);
