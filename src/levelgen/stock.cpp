@@ -58,7 +58,10 @@ Ware tryWare(ShopStyle style, int triesLeft) {
     switch (style) {
         case ShopStyle::Bomb: return pick({BOMB_BAG}, {{5, PASTE}, {4, BOMB_BOX}});
         case ShopStyle::Weapon:
-            if (triesLeft <= 0) return BOMB_BAG;
+            if (triesLeft <= 0) {
+                rand(1, 4);  // the staple is drawn as ever, but whatever comes up, the shelf gets a bag of bombs
+                return BOMB_BAG;
+            }
             return pick({PISTOL, MACHETE, BOMB_BAG, BOW}, {{12, WEB_CANNON}, {10, SHOTGUN}, {6, LOW_BOMB_BOX}});
         case ShopStyle::Clothing:
             return pick({SPRING_SHOES, SPECTACLES, GLOVES, MITT, CAPE, SPIKE_SHOES}, {{triesLeft, ROPE_PILE}});

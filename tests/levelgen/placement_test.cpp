@@ -17,6 +17,7 @@
 #include "world/items/carried.h"
 #include "world/items/containers.h"
 #include "world/items/equipment.h"
+#include "world/items/weapons.h"
 #include "world/terrain/blocks.h"
 #include "world/terrain/liquids.h"
 #include "world/terrain/scenery.h"
@@ -164,6 +165,13 @@ TEST(Stock, AShopSellsRareThingsOnceAndThenItsStaple) {
     for (int shelf = 0; shelf < 200; ++shelf) EXPECT_TRUE(scrShopItemsGen(0, 0, ShopStyle::Clothing).forSale);
     EXPECT_EQ(count<oSpringShoes>(), 1);
     EXPECT_EQ(count<oRopePile>(), 200 - 6);
+
+    // Once every weapon is on a shelf, an armourer still fills the rest, with bombs.
+    for (int shelf = 0; shelf < 200; ++shelf) scrShopItemsGen(0, 0, ShopStyle::Weapon);
+    for (const int weapons :
+         {count<oWebCannon>(), count<oShotgun>(), count<oPistol>(), count<oMachete>(), count<oBow>()})
+        EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(count<oBombBag>() + count<oBombBox>(), 200 - 5);
 }
 
 TEST(Stock, PricesRiseByATenthForEachLevelAfterTheSecond) {
