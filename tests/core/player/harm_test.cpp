@@ -159,15 +159,23 @@ TEST(Kapala, GivesALifeForNineDropsButNotToTheDead) {
 }
 
 TEST(Death, TheAnkhRevivesAtTheEntranceAndNeverAtTheExit) {
-    Scene scene{CAVE};
-    global.hasAnkh = true;
-    spawn<oBlock>(80, 32);
-    scene.run(3);
-    const auto& player = scene.player();
-    EXPECT_EQ((Point{player.x, player.y}), (Point{152, 40}));
-    EXPECT_TRUE(player.visible && player.active && global.drawHUD);
-    EXPECT_FALSE(player.dead || global.hasAnkh);
-    EXPECT_EQ(global.plife, 4);
+    // A level without an entrance has its top left corner inside the border, here on a brick.
+    constexpr std::string_view NO_ENTRANCE = R"(
+        |            |
+        |            |
+        | #E  @      |
+        |############|)";
+    for (const auto& [map, revival] : {std::pair{CAVE, Point{152, 40}}, {NO_ENTRANCE, Point{24, 24}}}) {
+        Scene scene{map};
+        global.hasAnkh = true;
+        spawn<oBlock>(80, 32);
+        scene.run(3);
+        const auto& player = scene.player();
+        EXPECT_EQ((Point{player.x, player.y}), revival);
+        EXPECT_TRUE(player.visible && player.active && global.drawHUD);
+        EXPECT_FALSE(player.dead || global.hasAnkh);
+        EXPECT_EQ(global.plife, 4);
+    }
 }
 
 TEST(Death, TheAnkhDoesNotLowerThePlayerIntoTheFloorOfTheEntrance) {
