@@ -136,6 +136,16 @@ TEST(Hazards, EachCountsOneDeathInItsOwnRow) {
     }
 }
 
+TEST(Hazards, AFireThatGoesOnBurningCountsOnlyTheHitThatKills) {
+    Scene scene{CAVE};
+    global.plife = 25;
+    spawn<oExplosion>(88, 36);
+    scene.run(10);
+    EXPECT_TRUE(scene.player().dead);
+    EXPECT_EQ(global.miscDeaths[DeathBy::Explosion], 1);
+    EXPECT_EQ(deathsCounted(), 1);
+}
+
 TEST(Hazards, SpikesSpareAWalkerAndKillAFaller) {
     Scene scene{CAVE};
     spawn<oSpikes>(96, 32);
