@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/player/gear.h"
+#include "creatures/cave/ghost.h"
 #include "frontend/records.h"
 #include "pictures/player.h"
 #include "support/scene.h"
@@ -186,6 +187,17 @@ TEST(Death, TheAnkhRevivesAtTheEntranceAndNeverAtTheExit) {
         EXPECT_FALSE(player.dead || global.hasAnkh);
         EXPECT_EQ(global.plife, 4);
     }
+}
+
+TEST(Death, TheAnkhBringsBackWhatTheGhostTookAndTheHudWithIt) {
+    Scene scene{CAVE};
+    global.hasAnkh = true;
+    spawn<oGhost>(80, 32);
+    scene.run(3);
+    const auto& player = scene.player();
+    EXPECT_EQ((Point{player.x, player.y}), (Point{152, 40}));
+    EXPECT_TRUE(player.visible && global.drawHUD);
+    EXPECT_EQ(global.plife, 4);
 }
 
 TEST(Death, TheAnkhDoesNotLowerThePlayerIntoTheFloorOfTheEntrance) {
