@@ -50,6 +50,8 @@ struct Statistics {
     std::array<int, DeathBy::CREATURE_COUNT> enemyDeaths{};
     std::array<int, DeathBy::MISHAP_COUNT> miscDeaths{};
     std::array<int, KillOf::CREATURE_COUNT> enemyKills{};
+
+    bool operator==(const Statistics&) const = default;
 };
 
 // A count as a file gives it. One that is negative, or too large to go on counting from, reads as 0.

@@ -142,6 +142,31 @@ TEST(Statistics, AreWrittenAsTheProgramEndsInAnyRoom) {
     EXPECT_EQ(readLines("stats.txt"), lines);
 }
 
+TEST(Statistics, GiveBackEveryCountFromTheirOwnReport) {
+    const WorkingFolder folder;
+    const Game game;
+    Statistics& counts = global;
+    int next = 1;
+    for (int* counter : {&counts.totalCrates, &counts.totalChests, &counts.idolsGrabbed, &counts.idolsConverted,
+                         &counts.damselsGrabbed, &counts.kissesBought, &counts.damselsBought, &counts.damselsSavedTotal,
+                         &counts.damselsKilledTotal, &counts.itemsBought, &counts.itemsStolen, &counts.diceGamesPlayed,
+                         &counts.diceGamesWon, &counts.diceGamesLost, &counts.totalMonkeyKills}) {
+        *counter = next++;
+    }
+    const auto fill = [&](auto& table) {
+        for (int& row : table) row = next++;
+    };
+    fill(counts.levelDeaths);
+    fill(counts.enemyDeaths);
+    fill(counts.miscDeaths);
+    fill(counts.enemyKills);
+    const Statistics written = counts;
+    scrWriteStats();
+
+    scrReadStats();
+    EXPECT_EQ(counts, written);
+}
+
 TEST(Statistics, KeepWhatCanBeReadOfADamagedFile) {
     const WorkingFolder folder;
     put("stats.txt",

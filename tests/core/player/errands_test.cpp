@@ -155,6 +155,59 @@ TEST_F(Errands, TheExitPacksTheHandAndLeadsOn) {
     EXPECT_EQ(global.bombs, 4);
 }
 
+TEST(Doors, LeadOnByTheLevelLeftAndTheDoorTaken) {
+    constexpr int ANY = -1;  // the room that follows sets the level itself
+    struct Way {
+        const KindInfo& door;
+        int level;
+        LevelType type;
+        RoomId next;
+        int levelAfter;
+        bool shortcut = false;
+        std::string_view testLevel = "";
+    };
+    const Way ways[]{
+        {kindOf<oExit>(), 2, LEVEL_CAVE, rTransition1, 3},
+        {kindOf<oExit>(), 6, LEVEL_LUSH, rTransition2, 7},
+        {kindOf<oExit>(), 8, LEVEL_LUSH, rTransition2x, 9},
+        {kindOf<oExit>(), 10, LEVEL_ICE, rTransition3, 11},
+        {kindOf<oExit>(), 12, LEVEL_ICE, rTransition3x, 13},
+        {kindOf<oExit>(), 14, LEVEL_TEMPLE, rTransition4, 15},
+        {kindOf<oExit>(), 15, LEVEL_TEMPLE, rTransition4, 16},
+        {kindOf<oExit>(), 4, LEVEL_CAVE, rLevelEditor, ANY, false, "MINE"},
+        {kindOf<oXStart>(), 1, LEVEL_ICE, rLevel2, 1},
+        {kindOf<oXTutorial>(), 3, LEVEL_CAVE, rTutorial, 0},
+        {kindOf<oXScores>(), 3, LEVEL_CAVE, rHighscores, ANY},
+        {kindOf<oXEnd>(), 16, LEVEL_BOSS, rEnd, 16},
+        {kindOf<oXShortcut5>(), 1, LEVEL_CAVE, rLevel, 5, true},
+        {kindOf<oXShortcut9>(), 1, LEVEL_CAVE, rLevel2, 9, true},
+        {kindOf<oXShortcut13>(), 1, LEVEL_CAVE, rLevel, 13, true},
+        {kindOf<oXSun>(), 1, LEVEL_CAVE, rSun, 1},
+        {kindOf<oXMoon>(), 1, LEVEL_CAVE, rMoon, 1},
+        {kindOf<oXStars>(), 1, LEVEL_CAVE, rStars, 1},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(way.door.name) + " from level " + std::to_string(way.level));
+        Scene scene{FLOOR};
+        scene.run(2);
+        const bool exit = &way.door == &kindOf<oExit>();
+        global.gameStart = exit;
+        global.currLevel = way.level;
+        global.levelType = way.type;
+        global.cityOfGold = true;
+        global.testLevel = way.testLevel;
+        spawn(way.door, 80, 32);
+        scene.tap(Key::Up);
+        scene.run(31);
+        EXPECT_TRUE(isRoom(way.next));
+        if (way.levelAfter != ANY) EXPECT_EQ(global.currLevel, way.levelAfter);
+        EXPECT_EQ(global.usedShortcut, way.shortcut);
+        const bool afresh = !way.testLevel.empty();  // a test run leaves no run behind
+        EXPECT_EQ(global.cityOfGold, !afresh && (!exit || way.level != 15))
+            << "the city of gold is never the last level";
+    }
+}
+
 TEST_F(Errands, TheFirstStartLeadsToTheTutorial) {
     global.gameStart = false;
     global.firstTime = true;

@@ -14,23 +14,23 @@
 #include "world/items/rope.h"
 #include "world/items/weapons.h"
 #include "world/terrain/blocks.h"
+#include "world/traps/crushers.h"
 
 namespace umberlok {
 namespace {
 
 // The player stands at (104, 40), facing right, a few steps from a drop.
-class Hand : public testing::Test, public Scene {
-protected:
-    Hand()
-        : Scene(R"(
+constexpr std::string_view LEDGE = R"(
         |                    |
         |                    |
         |      @             |
         |#########           |
         |#########           |
-        |####################|)") {
-        run(2);
-    }
+        |####################|)";
+
+class Hand : public testing::Test, public Scene {
+protected:
+    Hand() : Scene(LEDGE) { run(2); }
 
     // Leaves the button up for a frame, so that the next press is a new one.
     void click(int key) {
@@ -256,6 +256,75 @@ TEST_F(Hand, ABombArrowGoesWithItsBow) {
     EXPECT_EQ(global.plife, 4);
 }
 
+// However the hand is emptied, what was in it lies loose and in sight, and a drawn bow goes slack with its arrow.
+TEST(LettingGo, LeavesNothingHalfHeld) {
+    struct Harm {
+        const char* name;
+        void (*strike)(oPlayer1&);
+        bool shoots;  // a drawn bow knocked out of the hand looses its arrow
+    };
+    const Harm harms[]{
+        {"smash trap", [](oPlayer1& player) { spawn<oSmashTrap>(player.x - 8, player.y - 8); }, false},
+        {"pit", [](oPlayer1& player) { player.y = room().height + 17; }, false},
+        {"arrow", [](oPlayer1& player) { spawn<oArrow>(player.x - 8, player.y).xVel = 5; }, true},
+    };
+    for (const Harm& harm : harms) {
+        for (const bool bow : {true, false}) {
+            SCOPED_TRACE(std::string(harm.name) + (bow ? " with a drawn bow" : " in mid-swing"));
+            Scene scene{LEDGE};
+            scene.run(2);
+            auto& player = scene.player();
+            global.arrows = 2;
+            player.scrHoldItem(bow ? "Bow" : "Machete");
+            const Ref<Carryable> thing = player.holdItem;
+            if (bow) {
+                scene.press(Key::Attack);
+                scene.run(61);
+                scene.tap(Key::Bomb);
+                ASSERT_EQ(player.holdArrow, oPlayer1::ARROW_BOMB);
+            } else {
+                scene.tap(Key::Attack);
+                ASSERT_FALSE(thing->visible);
+            }
+            harm.strike(player);
+            scene.run();
+            ASSERT_TRUE(thing);
+            EXPECT_TRUE(thing->visible && !thing->held);
+            EXPECT_FALSE(player.holdItem);
+            EXPECT_EQ(player.pickupItemType, "");
+            EXPECT_FALSE(player.bowArmed);
+            EXPECT_EQ(player.holdArrow, oPlayer1::NO_ARROW);
+            EXPECT_EQ(global.arrows, bow && harm.shoots ? 1 : 2);
+        }
+    }
+}
+
+// While the player lowers itself over an edge the controller rests, and a press must not go on acting meanwhile.
+TEST(Pressing, ActsOnceWhileThePlayerLowersItselfOverAnEdge) {
+    const auto crawlToTheEdge = [](Scene& scene) {
+        scene.run(2);
+        scene.press(Key::Down);
+        scene.press(Key::Right);
+    };
+    int crawl = 1;
+    {
+        Scene rehearsal{LEDGE};
+        crawlToTheEdge(rehearsal);
+        for (rehearsal.run(); rehearsal.player().state != oPlayer1::DUCKTOHANG; rehearsal.run()) {
+            ASSERT_LT(++crawl, 300);
+        }
+    }
+    Scene scene{LEDGE};
+    crawlToTheEdge(scene);
+    scene.run(crawl - 1);
+    scene.tap(Key::Item);
+    ASSERT_EQ(scene.player().state, oPlayer1::DUCKTOHANG);
+    ASSERT_TRUE(scene.runUntil([&] { return scene.player().state != oPlayer1::DUCKTOHANG; }));
+    EXPECT_TRUE(scene.player().holding<oBomb>());
+    EXPECT_EQ(global.bombs, 3);
+    EXPECT_EQ(global.rope, 4);
+}
+
 TEST_F(Hand, ARopeIsLaidOnlyWhereItCanDrop) {
     hold({Key::Down, Key::Rope}, 1);
     EXPECT_EQ(global.rope, 4);
@@ -267,14 +336,20 @@ TEST_F(Hand, ARopeIsLaidOnlyWhereItCanDrop) {
 }
 
 TEST_F(Hand, AChestUsesUpThePressButNotOfAStunnedPlayer) {
-    const auto& chest = spawn<oChest>(104, 40);
     press(Key::Up);
     run();
-    player().stun(3);
-    click(Key::Attack);
-    run(5);
-    EXPECT_EQ(chest.picture, sChest);
+    // Knocked down in the frame of the press, the player finds a chest under the body in the next one.
+    spawn<oArrow>(96, 40).xVel = 5;
+    tap(Key::Attack);
+    ASSERT_TRUE(player().stunned);
+    auto& passed = spawn<oChest>(player().x, player().y);
+    run();
+    EXPECT_EQ(passed.picture, sChest);
+    passed.destroy();
 
+    ASSERT_TRUE(runUntil([&] { return !player().stunned; }));
+    const auto& chest = spawn<oChest>(player().x, player().y);
+    run();
     global.currLevel = 0;  // where no chest is trapped
     click(Key::Attack);
     EXPECT_EQ(chest.picture, sChestOpen);

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/player/gear.h"
+#include "creatures/cave/ghost.h"
 #include "frontend/records.h"
 #include "pictures/player.h"
 #include "support/scene.h"
@@ -136,6 +137,16 @@ TEST(Hazards, EachCountsOneDeathInItsOwnRow) {
     }
 }
 
+TEST(Hazards, AFireThatGoesOnBurningCountsOnlyTheHitThatKills) {
+    Scene scene{CAVE};
+    global.plife = 25;
+    spawn<oExplosion>(88, 36);
+    scene.run(10);
+    EXPECT_TRUE(scene.player().dead);
+    EXPECT_EQ(global.miscDeaths[DeathBy::Explosion], 1);
+    EXPECT_EQ(deathsCounted(), 1);
+}
+
 TEST(Hazards, SpikesSpareAWalkerAndKillAFaller) {
     Scene scene{CAVE};
     spawn<oSpikes>(96, 32);
@@ -159,14 +170,33 @@ TEST(Kapala, GivesALifeForNineDropsButNotToTheDead) {
 }
 
 TEST(Death, TheAnkhRevivesAtTheEntranceAndNeverAtTheExit) {
+    // A level without an entrance has its top left corner inside the border, here on a brick.
+    constexpr std::string_view NO_ENTRANCE = R"(
+        |            |
+        |            |
+        | #E  @      |
+        |############|)";
+    for (const auto& [map, revival] : {std::pair{CAVE, Point{152, 40}}, {NO_ENTRANCE, Point{24, 24}}}) {
+        Scene scene{map};
+        global.hasAnkh = true;
+        spawn<oBlock>(80, 32);
+        scene.run(3);
+        const auto& player = scene.player();
+        EXPECT_EQ((Point{player.x, player.y}), revival);
+        EXPECT_TRUE(player.visible && player.active && global.drawHUD);
+        EXPECT_FALSE(player.dead || global.hasAnkh);
+        EXPECT_EQ(global.plife, 4);
+    }
+}
+
+TEST(Death, TheAnkhBringsBackWhatTheGhostTookAndTheHudWithIt) {
     Scene scene{CAVE};
     global.hasAnkh = true;
-    spawn<oBlock>(80, 32);
+    spawn<oGhost>(80, 32);
     scene.run(3);
     const auto& player = scene.player();
     EXPECT_EQ((Point{player.x, player.y}), (Point{152, 40}));
-    EXPECT_TRUE(player.visible && player.active && global.drawHUD);
-    EXPECT_FALSE(player.dead || global.hasAnkh);
+    EXPECT_TRUE(player.visible && global.drawHUD);
     EXPECT_EQ(global.plife, 4);
 }
 
