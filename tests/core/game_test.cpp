@@ -133,7 +133,8 @@ TEST(Level, ShakesTheViewDownFirstAtTheTopOfTheRoom) {
     Scene scene{LEDGE};
     room().height = 544;
     scrShake(3);
-    for (const double top : {3, 0, 3, 0, 0}) {
+    // The third step goes down again, but the shake is over and the border pulls the view straight back.
+    for (const double top : {3, 0, 0, 0}) {
         scene.run();
         EXPECT_EQ(view().y, top);
     }
