@@ -5,6 +5,8 @@
 #include "pictures/hud.h"
 #include "support/scene.h"
 #include "support/screen.h"
+#include "world/items/bomb.h"
+#include "world/items/rope.h"
 
 namespace umberlok {
 namespace {
@@ -49,6 +51,22 @@ TEST(Buttons, AToggledRunIgnoresTheHeldKeyButNotTheHeldTrigger) {
     EXPECT_FALSE(checkRun());
     controls.push(Pad::LeftTrigger, 0.7F);
     EXPECT_TRUE(checkRun());
+}
+
+TEST(Buttons, APressActsOnceThoughTheNextFrameSkipsTheMovement) {
+    Scene scene{R"(
+        |     |
+        |  @  |
+        |#####|)"};
+    scene.run(2);
+    scene.tap(Key::Item);
+    EXPECT_TRUE(scene.player().holding<oBomb>());
+
+    // Lowering itself over an edge, the player moves by itself but may still use the hand.
+    scene.player().state = oCharacter::DUCKTOHANG;
+    scene.run();
+    EXPECT_TRUE(scene.player().holding<oBomb>());
+    EXPECT_EQ(global.rope, 4);
 }
 
 TEST(Gamepad, GivesTheStickAndTheTriggersOneEdgePastTheirThreshold) {
