@@ -111,6 +111,58 @@ TEST(PauseMenu, LeavesAKeyThatIsBoundToTheMenuAlone) {
     EXPECT_THAT(shownTexts(), Not(Contains("E: LEVEL EDITOR")));
 }
 
+TEST(PauseMenu, OffersTheItemsOfItsRoomInTheFormOfTheDevice) {
+    const struct {
+        SystemFacts::Type system;
+        RoomId room;
+        std::vector<std::string> texts;
+    } cases[]{
+        {SystemFacts::Desktop,
+         rTitle,
+         {"MUSIC <ON>", "KEYBOARD CONFIGURATION", "GAMEPAD CONFIGURATION", "TOGGLEABLE RUN BUTTON <OFF>",
+          "FULLSCREEN <OFF>", "LANGUAGE <ENGLISH>", "QUIT", "E: LEVEL EDITOR", "L: LOAD A LEVEL"}},
+        {SystemFacts::Ios,
+         rTitle,
+         {"MUSIC <ON>", "KEYBOARD CONFIGURATION", "GAMEPAD CONFIGURATION", "TOGGLEABLE RUN BUTTON <OFF>",
+          "TOUCH CONTROLS VISIBILITY <2>", "LANGUAGE <ENGLISH>", "RESTART"}},
+        {SystemFacts::Android,
+         rSun,
+         {"MUSIC <ON>", "TOGGLEABLE RUN BUTTON <OFF>", "TOUCH CONTROLS VISIBILITY <2>", "LANGUAGE <ENGLISH>", "DIE!",
+          "RESTART"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.room.name);
+        Game game({.type = each.system});
+        enterBare(game, each.room);
+        tapAll(game, {global.keyStartVal});
+        EXPECT_EQ(shownTexts(), each.texts);
+        EXPECT_THAT(shownTexts(YELLOW), ElementsAre("MUSIC <ON>"));
+    }
+}
+
+// On a 4:3 display the keys lie where their pictures show them.
+TEST(PauseMenu, IsWorkedByTouch) {
+    Game game({.type = SystemFacts::Ios, .display = {1024, 768}});
+    enterBare(game, rHighscores);
+    game.run();
+    const auto touch = [&](Point finger) {
+        game.record.touches = {finger};
+        game.run();
+        game.record.touches.clear();
+        game.run();
+    };
+    constexpr Point START{304, 16}, DOWN{48, 224}, ATTACK{256, 224}, JUMP{304, 224};
+
+    touch(START);
+    EXPECT_TRUE(theGame()->paused);
+    touch(DOWN);
+    touch(ATTACK);
+    EXPECT_THAT(shownTexts(YELLOW), ElementsAre("TOGGLEABLE RUN BUTTON <ON>"));
+    EXPECT_EQ(JsonFile("settings.json").flag("toggleRunEnabled"), true);
+    touch(JUMP);
+    EXPECT_FALSE(theGame()->paused);
+}
+
 TEST(PauseMenu, RestartsOnAPhoneAndKeepsTheStatistics) {
     Game game({.type = SystemFacts::Android});
     enterBare(game, rHighscores);
