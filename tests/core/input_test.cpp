@@ -96,6 +96,17 @@ TEST(Gamepad, GivesTheStickAndTheTriggersOneEdgePastTheirThreshold) {
     }
 }
 
+TEST(Gamepad, TheStickPushesOnlyTheDirectionsAndNotAButtonBoundToTheDPad) {
+    Controls controls;
+    global.joyJumpVal = Pad::Up;
+    controls.plugIn();
+    controls.push(Pad::LeftY, -1);
+    EXPECT_TRUE(checkUp() && checkUpPressed());
+    EXPECT_FALSE(checkJump() || checkJumpPressed());
+    controls.push(Pad::Up, 1);
+    EXPECT_TRUE(checkJump() && checkJumpPressed());
+}
+
 TEST(Gamepad, HoldsNothingOnceUnplugged) {
     Controls controls;
     controls.pad[Pad::LeftX] = 1;
