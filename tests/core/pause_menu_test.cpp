@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/json.h"
+#include "pictures/hud.h"
 #include "support/scene.h"
 #include "support/screen.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr std::string_view LEDGE = R"(
@@ -140,9 +142,10 @@ TEST(PauseMenu, OffersTheItemsOfItsRoomInTheFormOfTheDevice) {
     }
 }
 
-// On a 4:3 display the keys lie where their pictures show them.
+// On a 4:3 display the keys lie where their pictures would show them, and work with the pictures hidden.
 TEST(PauseMenu, IsWorkedByTouch) {
     Game game({.type = SystemFacts::Ios, .display = {1024, 768}});
+    global.touchControlsVisibility = 0;
     enterBare(game, rHighscores);
     game.run();
     const auto touch = [&](Point finger) {
@@ -161,6 +164,8 @@ TEST(PauseMenu, IsWorkedByTouch) {
     EXPECT_EQ(JsonFile("settings.json").flag("toggleRunEnabled"), true);
     touch(JUMP);
     EXPECT_FALSE(theGame()->paused);
+    EXPECT_THAT(placesOf(TouchArrowsOp), IsEmpty());
+    EXPECT_THAT(placesOf(TouchArrowsSemiTr), IsEmpty());
 }
 
 TEST(PauseMenu, RestartsOnAPhoneAndKeepsTheStatistics) {
