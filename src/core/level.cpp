@@ -21,15 +21,17 @@ void equip(oPlayer1& player) {
     if (global.kaliPunish >= 2) fastenBallAndChain(player.x, player.y);
 }
 
+// The border is back as soon as the shake has run out, so the view follows the player again in that very frame.
 void shakeView(const oPlayer1& player) {
-    view().borderY = VIEW_BORDER;
-    if (!countDown(global.shake)) return;
-
-    // Near the room's edge the border would pull the view straight back.
-    if (player.y < VIEW_BORDER || player.y > room().height - VIEW_BORDER) view().borderY = 0;
-    const bool down = global.shakeToggle || view().y <= 0;
-    view().y += down ? SHAKE_STEP : -SHAKE_STEP;
-    global.shakeToggle = !down;
+    if (countDown(global.shake)) {
+        // Near the room's edge the border would pull the view straight back.
+        const bool nearEdge = player.y < VIEW_BORDER || player.y > room().height - VIEW_BORDER;
+        view().borderY = nearEdge ? 0 : VIEW_BORDER;
+        const bool down = global.shakeToggle || view().y <= 0;
+        view().y += down ? SHAKE_STEP : -SHAKE_STEP;
+        global.shakeToggle = !down;
+    }
+    if (global.shake <= 0) view().borderY = VIEW_BORDER;
 }
 
 double darknessAround(const oPlayer1& player) {

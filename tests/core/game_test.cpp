@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/input/buttons.h"
 #include "core/level.h"
 #include "core/physics/solid.h"
 #include "creatures/cave/ghost.h"
@@ -40,6 +41,29 @@ TEST(StartUp, FitsTheScreenAndTheWindowToTheDisplay) {
         EXPECT_EQ(global.room_offset, (each.width - 320) / 2.0);
         EXPECT_EQ(global.touchCorrectionH, each.insetH);
         EXPECT_EQ(global.touchCorrectionV, each.insetV);
+    }
+}
+
+TEST(Jumping, IsTwiceAsStrongByTouchAndByTheJumpKeyOfAPhone) {
+    for (const auto system : {SystemFacts::Desktop, SystemFacts::Android}) {
+        SCOPED_TRACE(system);
+        Game game({.type = system});
+        game.session.enterRoom(Room{.name = std::string(rSun.name),
+                                    .placements = {{&kindOf<oPlayer1>(), {160, 100}}, {&kindOf<oGame>()}}});
+        const oPlayer1& player = game.player();
+        game.hold(TOUCH_JUMP_KEY, 1);
+        EXPECT_EQ(player.initialJumpAcc, -4);
+        game.run();
+        EXPECT_EQ(player.initialJumpAcc, -4) << "kept until another jump";
+        game.hold(Key::Jump, 1);
+        EXPECT_EQ(player.initialJumpAcc, system == SystemFacts::Desktop ? -2 : -4);
+
+        game.record.pads[0].connected = true;
+        game.record.pads[0][Pad::A] = 1;
+        game.run();
+        EXPECT_EQ(player.initialJumpAcc, -2);
+        game.hold(TOUCH_JUMP_KEY, 1);
+        EXPECT_EQ(player.initialJumpAcc, -4) << "the touch key wins";
     }
 }
 
@@ -133,7 +157,8 @@ TEST(Level, ShakesTheViewDownFirstAtTheTopOfTheRoom) {
     Scene scene{LEDGE};
     room().height = 544;
     scrShake(3);
-    for (const double top : {3, 0, 3, 0, 0}) {
+    // The third step goes down again, but the shake is over and the border pulls the view straight back.
+    for (const double top : {3, 0, 0, 0}) {
         scene.run();
         EXPECT_EQ(view().y, top);
     }

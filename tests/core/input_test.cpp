@@ -5,6 +5,8 @@
 #include "pictures/hud.h"
 #include "support/scene.h"
 #include "support/screen.h"
+#include "world/items/bomb.h"
+#include "world/items/rope.h"
 
 namespace umberlok {
 namespace {
@@ -51,6 +53,22 @@ TEST(Buttons, AToggledRunIgnoresTheHeldKeyButNotTheHeldTrigger) {
     EXPECT_TRUE(checkRun());
 }
 
+TEST(Buttons, APressActsOnceThoughTheNextFrameSkipsTheMovement) {
+    Scene scene{R"(
+        |     |
+        |  @  |
+        |#####|)"};
+    scene.run(2);
+    scene.tap(Key::Item);
+    EXPECT_TRUE(scene.player().holding<oBomb>());
+
+    // Lowering itself over an edge, the player moves by itself but may still use the hand.
+    scene.player().state = oCharacter::DUCKTOHANG;
+    scene.run();
+    EXPECT_TRUE(scene.player().holding<oBomb>());
+    EXPECT_EQ(global.rope, 4);
+}
+
 TEST(Gamepad, GivesTheStickAndTheTriggersOneEdgePastTheirThreshold) {
     std::vector<std::string> log;
     Controls controls({.log = [&](std::string_view line) { log.emplace_back(line); }});
@@ -76,6 +94,17 @@ TEST(Gamepad, GivesTheStickAndTheTriggersOneEdgePastTheirThreshold) {
         controls.run();
         EXPECT_FALSE(each.pressed());
     }
+}
+
+TEST(Gamepad, TheStickPushesOnlyTheDirectionsAndNotAButtonBoundToTheDPad) {
+    Controls controls;
+    global.joyJumpVal = Pad::Up;
+    controls.plugIn();
+    controls.push(Pad::LeftY, -1);
+    EXPECT_TRUE(checkUp() && checkUpPressed());
+    EXPECT_FALSE(checkJump() || checkJumpPressed());
+    controls.push(Pad::Up, 1);
+    EXPECT_TRUE(checkJump() && checkJumpPressed());
 }
 
 TEST(Gamepad, HoldsNothingOnceUnplugged) {

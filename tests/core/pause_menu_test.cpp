@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/json.h"
+#include "pictures/hud.h"
 #include "support/scene.h"
 #include "support/screen.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr std::string_view LEDGE = R"(
@@ -109,6 +111,61 @@ TEST(PauseMenu, LeavesAKeyThatIsBoundToTheMenuAlone) {
     tapAll(game, {Key::Escape, 'E'});
     EXPECT_THAT(shownTexts(YELLOW), ElementsAre("KEYBOARD CONFIGURATION"));
     EXPECT_THAT(shownTexts(), Not(Contains("E: LEVEL EDITOR")));
+}
+
+TEST(PauseMenu, OffersTheItemsOfItsRoomInTheFormOfTheDevice) {
+    const struct {
+        SystemFacts::Type system;
+        RoomId room;
+        std::vector<std::string> texts;
+    } cases[]{
+        {SystemFacts::Desktop,
+         rTitle,
+         {"MUSIC <ON>", "KEYBOARD CONFIGURATION", "GAMEPAD CONFIGURATION", "TOGGLEABLE RUN BUTTON <OFF>",
+          "FULLSCREEN <OFF>", "LANGUAGE <ENGLISH>", "QUIT", "E: LEVEL EDITOR", "L: LOAD A LEVEL"}},
+        {SystemFacts::Ios,
+         rTitle,
+         {"MUSIC <ON>", "KEYBOARD CONFIGURATION", "GAMEPAD CONFIGURATION", "TOGGLEABLE RUN BUTTON <OFF>",
+          "TOUCH CONTROLS VISIBILITY <2>", "LANGUAGE <ENGLISH>", "RESTART"}},
+        {SystemFacts::Android,
+         rSun,
+         {"MUSIC <ON>", "TOGGLEABLE RUN BUTTON <OFF>", "TOUCH CONTROLS VISIBILITY <2>", "LANGUAGE <ENGLISH>", "DIE!",
+          "RESTART"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.room.name);
+        Game game({.type = each.system});
+        enterBare(game, each.room);
+        tapAll(game, {global.keyStartVal});
+        EXPECT_EQ(shownTexts(), each.texts);
+        EXPECT_THAT(shownTexts(YELLOW), ElementsAre("MUSIC <ON>"));
+    }
+}
+
+// On a 4:3 display the keys lie where their pictures would show them, and work with the pictures hidden.
+TEST(PauseMenu, IsWorkedByTouch) {
+    Game game({.type = SystemFacts::Ios, .display = {1024, 768}});
+    global.touchControlsVisibility = 0;
+    enterBare(game, rHighscores);
+    game.run();
+    const auto touch = [&](Point finger) {
+        game.record.touches = {finger};
+        game.run();
+        game.record.touches.clear();
+        game.run();
+    };
+    constexpr Point START{304, 16}, DOWN{48, 224}, ATTACK{256, 224}, JUMP{304, 224};
+
+    touch(START);
+    EXPECT_TRUE(theGame()->paused);
+    touch(DOWN);
+    touch(ATTACK);
+    EXPECT_THAT(shownTexts(YELLOW), ElementsAre("TOGGLEABLE RUN BUTTON <ON>"));
+    EXPECT_EQ(JsonFile("settings.json").flag("toggleRunEnabled"), true);
+    touch(JUMP);
+    EXPECT_FALSE(theGame()->paused);
+    EXPECT_THAT(placesOf(TouchArrowsOp), IsEmpty());
+    EXPECT_THAT(placesOf(TouchArrowsSemiTr), IsEmpty());
 }
 
 TEST(PauseMenu, RestartsOnAPhoneAndKeepsTheStatistics) {

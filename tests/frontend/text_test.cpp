@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "engine/files.h"
+#include "engine/runtime.h"
 #include "frontend/control_labels.h"
 #include "frontend/scenes/signs.h"
 #include "pictures/hud.h"
@@ -34,6 +35,40 @@ TEST(Messages, ShowForTheirTimeWithTheirHighlights) {
     EXPECT_THAT(shownTexts(YELLOW), ElementsAre("Z"));
     scene.run();
     EXPECT_THAT(shownTexts(), IsEmpty());
+}
+
+std::vector<Rect> boxesShown() {
+    std::vector<Rect> boxes;
+    for (const DrawCommand& command : runtime().drawList().commands) {
+        if (const auto* box = std::get_if<RectDraw>(&command); box && box->colour == BLACK) boxes.push_back(box->area);
+    }
+    return boxes;
+}
+
+// The top left of the first letter of each line.
+std::vector<Point> linesShown() {
+    std::vector<Point> starts;
+    for (const DrawCommand& command : runtime().drawList().commands) {
+        const auto* letter = std::get_if<PictureDraw>(&command);
+        if (!letter || !letter->picture->name.ends_with("charset_small.png")) continue;
+        if (starts.empty() || starts.back().y != letter->y) starts.push_back({1.0 * letter->x, 1.0 * letter->y});
+    }
+    return starts;
+}
+
+TEST(Messages, StandInBoxesHalfACellApartWhenTheFontAsksForThem) {
+    Scene scene{LEDGE};
+    global.drawHUD = false;
+    global.messageBackground = true;
+    showMessage("HI", "THERE", 2);
+    scene.run();
+    EXPECT_THAT(boxesShown(), ElementsAre(Rect{150, 212, 166, 220}, Rect{138, 224, 178, 232}));
+    EXPECT_THAT(shownTexts(), ElementsAre("HI", "THERE"));
+    EXPECT_THAT(linesShown(), ElementsAre(Point{152, 212}, Point{140, 224}));
+
+    showMessage("", "THERE", 2);
+    scene.run();
+    EXPECT_THAT(boxesShown(), ElementsAre(Rect{138, 224, 178, 232}));
 }
 
 TEST(Locale, FollowsTheSystemOnTheFirstLaunch) {

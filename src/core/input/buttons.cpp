@@ -33,19 +33,19 @@ bool rises(bool now, bool& before) {
 // A held button is asked of the pad directly, which says all that the reader would and also works while it is off.
 
 bool checkLeft() {
-    return input().keyHeld(global.keyLeftVal) || padHolds(Pad::Left);
+    return input().keyHeld(global.keyLeftVal) || padPoints(Pad::Left);
 }
 
 bool checkRight() {
-    return input().keyHeld(global.keyRightVal) || padHolds(Pad::Right);
+    return input().keyHeld(global.keyRightVal) || padPoints(Pad::Right);
 }
 
 bool checkUp() {
-    return input().keyHeld(global.keyUpVal) || padHolds(Pad::Up);
+    return input().keyHeld(global.keyUpVal) || padPoints(Pad::Up);
 }
 
 bool checkDown() {
-    return input().keyHeld(global.keyDownVal) || padHolds(Pad::Down);
+    return input().keyHeld(global.keyDownVal) || padPoints(Pad::Down);
 }
 
 bool checkJump() {

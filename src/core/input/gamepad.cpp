@@ -21,8 +21,8 @@ double padValue(int code) {
 }
 
 // Tells whether the button has been released.
-bool track(int code, bool& held, bool& pressed) {
-    const bool before = std::exchange(held, padHolds(code));
+bool track(bool now, bool& held, bool& pressed) {
+    const bool before = std::exchange(held, now);
     pressed = held && !before;
     return before && !held;
 }
@@ -42,8 +42,11 @@ bool stickPoints(int direction) {
 }
 
 bool padHolds(int code) {
-    if (scrNotTrigger(code)) return input().padHeld(global.joyid, code) || stickPoints(code);
-    return padValue(code) > ANALOG_THRESHOLD;
+    return scrNotTrigger(code) ? input().padHeld(global.joyid, code) : padValue(code) > ANALOG_THRESHOLD;
+}
+
+bool padPoints(int direction) {
+    return input().padHeld(global.joyid, direction) || stickPoints(direction);
 }
 
 void oGamepad::beginStep() {
@@ -58,17 +61,17 @@ void oGamepad::beginStep() {
 }
 
 void oGamepad::read() {
-    leftReleased = track(Pad::Left, left, leftPressed);
-    rightReleased = track(Pad::Right, right, rightPressed);
-    jumpReleased = track(global.joyJumpVal, jump, jumpPressed);
-    attackReleased = track(global.joyAttackVal, attack, attackPressed);
-    track(Pad::Up, up, upPressed);
-    track(Pad::Down, down, downPressed);
-    track(global.joyItemVal, item, itemPressed);
-    track(global.joyBombVal, bomb, bombPressed);
-    track(global.joyRopeVal, rope, ropePressed);
-    track(global.joyPayVal, pay, payPressed);
-    track(global.joyStartVal, start, startPressed);
+    leftReleased = track(padPoints(Pad::Left), left, leftPressed);
+    rightReleased = track(padPoints(Pad::Right), right, rightPressed);
+    jumpReleased = track(padHolds(global.joyJumpVal), jump, jumpPressed);
+    attackReleased = track(padHolds(global.joyAttackVal), attack, attackPressed);
+    track(padPoints(Pad::Up), up, upPressed);
+    track(padPoints(Pad::Down), down, downPressed);
+    track(padHolds(global.joyItemVal), item, itemPressed);
+    track(padHolds(global.joyBombVal), bomb, bombPressed);
+    track(padHolds(global.joyRopeVal), rope, ropePressed);
+    track(padHolds(global.joyPayVal), pay, payPressed);
+    track(padHolds(global.joyStartVal), start, startPressed);
     run = padHolds(global.joyRunVal);
     select = input().padPressed(global.joyid, Pad::Back);
 }

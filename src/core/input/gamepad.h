@@ -35,8 +35,11 @@ private:
     bool wasPaused_ = false;
 };
 
-// Whether the pad in use holds a button. A trigger counts from a little past halfway, and the stick as the d-pad.
+// Whether the pad in use holds a button. A trigger counts from a little past halfway.
 bool padHolds(int code);
+
+// Whether the pad in use holds a direction, on the d-pad or with the left stick.
+bool padPoints(int direction);
 
 // Whether the left stick is pushed the way of a d-pad button.
 bool stickPoints(int direction);
