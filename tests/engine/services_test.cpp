@@ -113,6 +113,13 @@ TEST(Audio, APauseHoldsOnlyWhatIsPlayingThen) {
     for (int i = 0; i <= musCave->frames; ++i) mixer.advance();
     EXPECT_FALSE(mixer.isPlaying(sndJump));
     EXPECT_TRUE(mixer.isPlaying(musCave));
+
+    // A rule whose sound is missing plays nothing.
+    mixer.clearCommands();
+    mixer.setVolume(Sound{}, 0.5);
+    mixer.play(Sound{});
+    EXPECT_TRUE(mixer.commands().empty());
+    EXPECT_TRUE(mixer.isPlaying(musCave));
 }
 
 TEST(Rooms, AFaultNamesItsLine) {
