@@ -4,7 +4,9 @@
 
 namespace umberlok {
 
+// A missing sound is heard as silence.
 void Audio::start(Sound sound, SoundCommand::Action action) {
+    if (!sound) return;
     if (sound->isMusic) std::erase_if(voices_, [](const Voice& voice) { return voice.sound->isMusic; });
     voices_.push_back({sound, sound->frames, action == SoundCommand::Loop});
     commands_.push_back({action, sound, volume(sound)});
@@ -17,12 +19,13 @@ void Audio::stop(Sound sound) {
 }
 
 void Audio::setVolume(Sound sound, double volume) {
+    if (!sound) return;
     volumes_[sound->number] = std::clamp(volume, 0.0, 1.0);
     if (isPlaying(sound)) commands_.push_back({SoundCommand::SetVolume, sound, volumes_[sound->number]});
 }
 
 double Audio::volume(Sound sound) const {
-    return volumes_[sound->number];
+    return sound ? volumes_[sound->number] : 0;
 }
 
 bool Audio::isPlaying(Sound sound) const {

@@ -1,13 +1,61 @@
 #include "engine/json.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/text.h"
 
 namespace umberlok {
+namespace {
 
 using Json = nlohmann::json;
+
+// Whether a number too far out for a double lies beyond its largest rather than below its smallest.
+bool isTooLarge(std::string_view number) {
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentAt);
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == digits.npos) return false;
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const long long order =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    const std::string_view exponent = number.substr(std::min(exponentAt + 1, number.size()));
+    return order + parseInteger(exponent) > 0;
+}
+
+// The JSON library turns a whole file away for one number larger than a double holds. Such a number saturates here,
+// as it does in every other file.
+std::string withHugeNumbersSaturated(std::string text) {
+    constexpr std::string_view LARGEST = "1.7976931348623157e308";
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (inString) {
+            if (letter == '\\') ++at;
+            inString = letter != '"';
+            continue;
+        }
+        inString = letter == '"';
+        if (letter != '-' && (letter < '0' || letter > '9')) continue;
+
+        const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+        const std::string_view number(text.data() + at, end - at);
+        double value = 0;
+        if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range &&
+            isTooLarge(number.substr(letter == '-' ? 1 : 0))) {
+            const std::string saturated = (letter == '-' ? "-" : "") + std::string(LARGEST);
+            text.replace(at, number.size(), saturated);
+            at += saturated.size() - 1;
+        } else {
+            at = end - 1;
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 struct JsonFile::Document {
     Json object;
@@ -27,7 +75,8 @@ JsonFile::JsonFile(std::string path) : path_(std::move(path)), document_(std::ma
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > DEEPEST); };
 
-    document_->object = Json::parse(readFile(path_).value_or(""), watchDepth, /*allow_exceptions=*/false);
+    document_->object =
+        Json::parse(withHugeNumbersSaturated(readFile(path_).value_or("")), watchDepth, /*allow_exceptions=*/false);
     if (tooDeep || !document_->object.is_object()) document_->object = Json::object();
 }
 

@@ -3,10 +3,12 @@
 namespace umberlok {
 
 void Tiles::add(Picture picture, double x, double y, int depth) {
+    if (!picture) return;
     add(picture, {0, 0, picture->width - 1, picture->height - 1}, x, y, depth);
 }
 
 void Tiles::add(Picture picture, const Rect& part, double x, double y, int depth) {
+    if (!picture) return;
     tiles_.push_back({picture, part, part.moved(toPixel(x) - part.left, toPixel(y) - part.top), depth});
 }
 

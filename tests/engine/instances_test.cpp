@@ -16,6 +16,18 @@ class Ore : public Block {};
 class Loose : public Block {};
 class Blast : public Block {};
 
+// Asks about its own kind while it is being created.
+class Newcomer : public Block {
+public:
+    void create() override {
+        countedAtCreation = count<Newcomer>();
+        foundAtCreation = findAt<Newcomer>(x, y) == this;
+    }
+
+    int countedAtCreation = 0;
+    bool foundAtCreation = false;
+};
+
 // Writes down what happens to it, and does whatever a test asks in its step and alarms.
 class Witness : public Instance {
 public:
@@ -52,6 +64,7 @@ DEFINE_KIND(Block, Instance).picture(sBlock).fixed();
 DEFINE_KIND(Ore, Block);
 DEFINE_KIND(Loose, Block).fixed(false);
 DEFINE_KIND(Blast, Block).picture(sExplosion).fixed(false);
+DEFINE_KIND(Newcomer, Block);
 DEFINE_KIND(Witness, Instance).picture(sBlock).meets(&Witness::meetOre).meets(&Witness::meetBlock);
 
 class Instances : public testing::Test {
@@ -98,6 +111,46 @@ TEST_F(Instances, ANewcomerJoinsTheLaterPhasesOfItsFrame) {
     game.run();
     EXPECT_EQ(times("new step"), 0);
     EXPECT_EQ(times("new end"), 1);
+}
+
+TEST_F(Instances, AReactivatedInstanceWaitsForTheNextPhase) {
+    auto& keeper = spawn<Witness>();
+    spawn<Witness>(40, 0).name = "sleeper ";
+    deactivateAllExcept(keeper);
+    keeper.duringStep = [] { activateAll(); };
+    game.run();
+    EXPECT_EQ(times("sleeper step"), 0);
+    EXPECT_EQ(times("sleeper end"), 1);
+}
+
+TEST_F(Instances, AnInstanceCountsFromItsCreationAndAPassSeesNoLaterChange) {
+    const auto& earlier = spawn<Newcomer>(50, 50);
+    const auto& newcomer = spawn<Newcomer>(100, 100);
+    EXPECT_EQ(newcomer.countedAtCreation, 2);
+    EXPECT_TRUE(newcomer.foundAtCreation);
+
+    auto& first = spawn<Block>(0, 0);
+    auto& derived = spawn<Ore>(32, 0);
+    auto& doomed = spawn<Block>(64, 0);
+    std::vector<const Instance*> passed;
+    for (const Block& block : all<Block>()) {
+        passed.push_back(&block);
+        if (&block == &first) {
+            doomed.destroy();
+            spawn<Block>(96, 0);
+        }
+    }
+    EXPECT_THAT(passed, ElementsAre(&earlier, &newcomer, &first, &derived));
+    EXPECT_EQ(firstExactly<Ore>(), &derived);
+}
+
+TEST_F(Instances, TheNearestIsFoundByOriginsIncludingTheAskerAndTheOldestOfEquals) {
+    auto& asker = spawn<Loose>(0, 0);
+    auto& older = spawn<Block>(10, 0);
+    spawn<Loose>(-10, 0);
+    EXPECT_EQ(nearest<Block>(asker.x, asker.y), &asker);
+    asker.destroy();
+    EXPECT_EQ(nearest<Block>(0, 0), &older);
 }
 
 TEST_F(Instances, DestructionIsImmediateAndHappensOnce) {

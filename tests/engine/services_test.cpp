@@ -63,6 +63,17 @@ TEST(Files, IniAndJsonKeepWhatTheyDoNotKnow) {
     ASSERT_TRUE(json.save());
     EXPECT_EQ(readFile("a.json"), R"({"extra":[1],"flag":1,"size":2})");
 
+    // A number out of a double's reach saturates, and spares the rest of the file.
+    ASSERT_TRUE(writeFile("a.json", R"({"huge": 1e999, "low": -2E+400, "tiny": 1e-400, "long": 1)" +
+                                        std::string(400, '0') + R"(, "word": "\"1e999", "locale": "de"})"));
+    const JsonFile saturated("a.json");
+    EXPECT_EQ(saturated.integer("huge"), INT_MAX);
+    EXPECT_EQ(saturated.integer("low"), -INT_MAX);
+    EXPECT_EQ(saturated.integer("tiny"), 0);
+    EXPECT_EQ(saturated.integer("long"), INT_MAX);
+    EXPECT_EQ(saturated.text("word"), "\"1e999");
+    EXPECT_EQ(saturated.text("locale"), "de");
+
     for (const std::string& broken :
          {std::string("[1]"), std::string("{\"a\":"), "{\"a\":" + std::string(100000, '[')}) {
         ASSERT_TRUE(writeFile("a.json", broken));
@@ -101,6 +112,13 @@ TEST(Audio, APauseHoldsOnlyWhatIsPlayingThen) {
     mixer.resumeAll();
     for (int i = 0; i <= musCave->frames; ++i) mixer.advance();
     EXPECT_FALSE(mixer.isPlaying(sndJump));
+    EXPECT_TRUE(mixer.isPlaying(musCave));
+
+    // A rule whose sound is missing plays nothing.
+    mixer.clearCommands();
+    mixer.setVolume(Sound{}, 0.5);
+    mixer.play(Sound{});
+    EXPECT_TRUE(mixer.commands().empty());
     EXPECT_TRUE(mixer.isPlaying(musCave));
 }
 

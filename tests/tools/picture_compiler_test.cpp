@@ -53,6 +53,7 @@ TEST(PictureCompiler, FaultsGiveFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"2x2\nsmudge", "test.pic:2: unknown command"},
         {"2x2\ngrid\n|aa|\n|az|", "test.pic:4: unknown colour key 'z'"},
+        {"2x2\ngird\n|aa|", "test.pic:3: a row must follow 'grid', not 'gird'"},
         {"2x2\ngrid\n|aa|\n|a|", "test.pic:4: ragged"},
         {"2x2\ngrid at 1,0\n|aa|", "test.pic:2: a grid of 2x1 reaches outside"},
         {"2x2\nfill a sideways", "test.pic:2: 'fill' has no use for 'sideways'"},

@@ -32,7 +32,10 @@ Declaration& open(Declarations& declarations, Role role, const std::string& fold
 void addLine(Declaration& declaration, const SourceLine& line) {
     auto& commands = declaration.commands;
     if (line.text.starts_with('|')) {
-        if (commands.empty() || commands.back().line.words.front() != "grid") line.fail("a row must follow 'grid'");
+        if (commands.empty()) line.fail("a row must follow 'grid'");
+        // Most often the command above is a misspelt 'grid', which would otherwise go unmentioned.
+        const std::string& above = commands.back().line.words.front();
+        if (above != "grid") line.fail("a row must follow 'grid', not '" + above + "'");
         commands.back().rows.push_back(line);
     } else if (line.words.front() == "letters") {
         Arguments arguments(line);
