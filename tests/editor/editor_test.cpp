@@ -112,6 +112,7 @@ TEST(Editor, PaintsNeitherTheMarginNorUnderAButton) {
     const std::string blank = desk.contents();
     desk.click({8, 100});
     desk.click({100, 8});
+    desk.click({100, 16});  // the cursor is on the top row, but the mouse is not
     desk.click<oNewButton>();
     EXPECT_EQ(desk.editor().status, oLevelEditor::NEW);
     EXPECT_EQ(desk.contents(), blank);
