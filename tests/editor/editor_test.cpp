@@ -76,6 +76,9 @@ TEST(Editor, PaintsTestsAndSavesALevel) {
 TEST(Editor, ComesBackFromADeathInATestRun) {
     const std::string text = levelText({"@", "1"}, "ME\nCAVE\n4\n4\n4\nNONE\n1\n\n0");
     Editing desk(text);
+    desk.record.mouse = {-1, 100};  // off the window, attack starts nothing
+    desk.type("X");
+    ASSERT_TRUE(isRoom(rLevelEditor));
     desk.pointAt(middleOf(5, 5));
     desk.type("X");
     ASSERT_TRUE(isRoom(rLoadLevel));
