@@ -25,6 +25,12 @@ bool isMouseInView() {
     return view().contains(mouse.x, mouse.y);
 }
 
+// The margin takes no paint, even where the cursor already stands on the level's first cells.
+bool isMouseInLevel() {
+    const Point mouse = input().mouseInRoom();
+    return mouse.x > CELL && mouse.y > CELL && mouse.x < room().width - CELL && mouse.y < room().height - CELL;
+}
+
 bool isMouseOnButton() {
     const Point mouse = input().mouseInRoom();
     return findAt<Button>(std::floor(mouse.x), std::floor(mouse.y));
@@ -186,7 +192,7 @@ void oLevelEditor::acceptText() {
 
 void oLevelEditor::editTextUnderCursor() {
     const auto index = CustomLevel::indexAt({cursor().x, cursor().y});
-    if (!index || !isMouseInView()) return;
+    if (!index || !isMouseInView() || !isMouseInLevel()) return;
     editedCell = *index;
     if (level.levelArray[editedCell].isDoor()) enter(EDIT_DOOR);
     if (level.levelArray[editedCell].isSign()) enter(EDIT_MSG);
@@ -207,7 +213,7 @@ void oLevelEditor::select(Palette palette, int entry) {
 // A quick drag passes several cells in a frame, and leaves none of them out.
 void oLevelEditor::useBrush() {
     const bool paints = isDown(MouseButton::Left) && !isMouseOnButton();
-    if (!paints && !isDown(MouseButton::Right)) {
+    if (!isMouseInLevel() || (!paints && !isDown(MouseButton::Right))) {
         lastStroke.reset();
         return;
     }

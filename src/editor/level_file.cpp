@@ -18,6 +18,9 @@ constexpr const char* FOLDER = "levels/";
 constexpr const char* TEST_FILE = "levels/test.tmp";
 constexpr std::string_view EXTENSION = ".lvl";
 
+// Some text editors begin a file with it.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // In bytes: more than a screen or a file name holds. One label may be copied to every cell, so there must be a limit.
 constexpr std::size_t LONGEST_LINE = 255;
 
@@ -107,6 +110,7 @@ bool CustomLevel::has(char32_t symbol) const {
 
 CustomLevel parseLevel(std::string_view text) {
     CustomLevel level;
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());  // or the top row moves right
     readGrid(text, level);
     for (const auto line : INFORMATION_LINES) level.*line = readLine(text);
     readTexts(text, level, &Cell::isDoor);

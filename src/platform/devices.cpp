@@ -5,6 +5,18 @@
 #include "platform/key_codes.h"
 
 namespace umberlok {
+namespace {
+
+// Where a pointer that has left the window is: over nothing that the game shows.
+constexpr Point NOWHERE{-1e6, -1e6};
+
+// While a button is held the window keeps the pointer, and goes on telling where it is: a slider may be dragged past
+// the window's edge.
+bool hasLeftWindow() {
+    return SDL_GetMouseState(nullptr, nullptr) == 0;
+}
+
+}  // namespace
 
 InputRecord& Devices::poll() {
     record_.clearChanges();
@@ -17,7 +29,10 @@ InputRecord& Devices::poll() {
 void Devices::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: record_.quit = true; break;
-        case SDL_WINDOWEVENT: record_.focusLost |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST; break;
+        case SDL_WINDOWEVENT:
+            record_.focusLost |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && hasLeftWindow()) record_.mouse = NOWHERE;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_MOUSEMOTION: record_.mouse = display_.toImage({event.motion.x + 0.5, event.motion.y + 0.5}); break;

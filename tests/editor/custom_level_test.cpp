@@ -74,7 +74,8 @@ TEST(LevelFile, HandsOutTextsInReadingOrder) {
 }
 
 TEST(LevelFile, KeepsCellsInPlaceWhateverTheLengthOfARow) {
-    const std::string saved = formatLevel(parseLevel("1b\r\n\n" + std::string(50, '2') + "\né\"1"));
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const std::string saved = formatLevel(parseLevel(byteOrderMark + "1b\r\n\n" + std::string(50, '2') + "\né\"1"));
     const std::vector<std::string> lines = splitLines(saved);
     ASSERT_EQ(lines.size(), 40U);
     EXPECT_EQ(lines[0], "1b" + std::string(38, '0'));

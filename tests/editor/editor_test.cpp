@@ -76,6 +76,9 @@ TEST(Editor, PaintsTestsAndSavesALevel) {
 TEST(Editor, ComesBackFromADeathInATestRun) {
     const std::string text = levelText({"@", "1"}, "ME\nCAVE\n4\n4\n4\nNONE\n1\n\n0");
     Editing desk(text);
+    desk.record.mouse = {-1, 100};  // off the window, attack starts nothing
+    desk.type("X");
+    ASSERT_TRUE(isRoom(rLevelEditor));
     desk.pointAt(middleOf(5, 5));
     desk.type("X");
     ASSERT_TRUE(isRoom(rLoadLevel));
@@ -112,6 +115,7 @@ TEST(Editor, PaintsNeitherTheMarginNorUnderAButton) {
     const std::string blank = desk.contents();
     desk.click({8, 100});
     desk.click({100, 8});
+    desk.click({100, 16});  // the cursor is on the top row, but the mouse is not
     desk.click<oNewButton>();
     EXPECT_EQ(desk.editor().status, oLevelEditor::NEW);
     EXPECT_EQ(desk.contents(), blank);

@@ -49,6 +49,8 @@ TEST_F(DevicesTest, PointersAreInPixelsOfTheImageAndAQuickTouchCounts) {
     const Point mouse = after({{.motion = {.type = SDL_MOUSEMOTION, .x = 80 + 21, .y = 479}}}).mouseOnScreen();
     EXPECT_EQ(std::floor(mouse.x), 10);
     EXPECT_EQ(std::floor(mouse.y), 239);
+    const SDL_Event leaving{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}};
+    EXPECT_LT(after({leaving}).mouseOnScreen().x, 0);  // so the editor neither scrolls nor paints
 
     input.setTouchKeys({{55, 55, 10, 'J'}});
     const auto finger = [](Uint32 type) { return SDL_Event{.tfinger = {.type = type, .x = 0.25F, .y = 0.25F}}; };
