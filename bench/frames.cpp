@@ -80,7 +80,7 @@ bool ramble(TimedLevel& level) {
             if (!isLevel() || thePlayer()->dead) return stretch > 1;
             level.playFrame(keys.next());
         }
-        const oTreasure* lure = nearest<oTreasure>(room().width / 2.0, room().height * stretch / STRETCHES);
+        const oTreasure* lure = nearest<oTreasure>(room().width / 2.0, room().height * stretch / double{STRETCHES});
         if (lure && !solidAt(lure->x, lure->y)) level.carryPlayerTo(lure->x, lure->y - 8);
     }
     return true;
@@ -124,7 +124,8 @@ bool chain(TimedLevel& level) {
     const oTreasure* site = nearest<oTreasure>(room().width / 2.0, room().height / 2.0);
     level.carryPlayerTo(site->x, site->y - 8);
     std::vector<Ref<oBomb>> bombs;
-    for (int i = 0; i < BOMBS; ++i) bombs.emplace_back(&spawn<oBomb>(site->x + (i - BOMBS / 2) * 2, site->y - 4));
+    bombs.reserve(BOMBS);
+    for (int i = -BOMBS / 2; i < BOMBS / 2; ++i) bombs.emplace_back(&spawn<oBomb>(site->x + i * 2, site->y - 4));
     bombs.front()->lightShortFuse(1);
     for (int frame = 0; frame < FRAMES; ++frame) level.playFrame();
     return std::ranges::none_of(bombs, [](const Ref<oBomb>& bomb) { return bomb.get() != nullptr; });

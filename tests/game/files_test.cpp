@@ -38,7 +38,7 @@ constexpr std::array SAVED_FILES{"settings.json", "keys.json",       "gamepad.js
 // Each file comes out differently in the two editions.
 void saveEverything(bool newEdition) {
     global.music = newEdition;
-    global.keyJumpVal = newEdition ? 'J' : 'K';
+    global.keyJumpVal = newEdition ? int{'J'} : int{'K'};
     global.joyJumpVal = newEdition ? Pad::X : Pad::Y;
     global.tunnel1 = global.totalCrates = newEdition ? 12345 : 6;
     const CustomLevel level{.author = newEdition ? "SOMEBODY ELSE" : "ME"};

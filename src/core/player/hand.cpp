@@ -1,5 +1,8 @@
 // How things come into the player's hand, and how they leave it.
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/common.h"
 #include "core/player/bow.h"
 #include "core/player/player.h"

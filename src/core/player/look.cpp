@@ -1,5 +1,8 @@
 #include "core/player/look.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/common.h"
 #include "pictures/player.h"
 

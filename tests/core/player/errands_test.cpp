@@ -200,7 +200,9 @@ TEST(Doors, LeadOnByTheLevelLeftAndTheDoorTaken) {
         scene.tap(Key::Up);
         scene.run(31);
         EXPECT_TRUE(isRoom(way.next));
-        if (way.levelAfter != ANY) EXPECT_EQ(global.currLevel, way.levelAfter);
+        if (way.levelAfter != ANY) {
+            EXPECT_EQ(global.currLevel, way.levelAfter);
+        }
         EXPECT_EQ(global.usedShortcut, way.shortcut);
         const bool afresh = !way.testLevel.empty();  // a test run leaves no run behind
         EXPECT_EQ(global.cityOfGold, !afresh && (!exit || way.level != 15))

@@ -489,7 +489,9 @@ TEST(Looks, TeetersOnlyOverADropToTheLeft) {
         player.x = dropOnLeft ? 33 : 46;  // a few pixels over the edge, facing right
         ASSERT_TRUE(reaches(scene, oPlayer1::STANDING));
         EXPECT_EQ(player.picture, dropOnLeft ? sWhoaLeft : sStandLeft);
-        if (dropOnLeft) EXPECT_EQ(player.animationSpeed, 0.6);
+        if (dropOnLeft) {
+            EXPECT_EQ(player.animationSpeed, 0.6);
+        }
     }
 }
 
@@ -541,7 +543,8 @@ TEST(Looks, TheJetpackIsWornBehindAndShowsItsBackOnALadder) {
         const auto [figureAt, figure] = drawn(sStandLeft);
         const auto [packAt, pack] = drawn(side == RIGHT ? sJetpackRight : sJetpackLeft);
         EXPECT_LT(packAt, figureAt);
-        EXPECT_EQ((Point{pack.x - figure.x, pack.y - figure.y}), (Point{side == RIGHT ? -4.0 : 4.0, -1}));
+        EXPECT_EQ(pack.x - figure.x, side == RIGHT ? -4 : 4);
+        EXPECT_EQ(pack.y - figure.y, -1);
         EXPECT_EQ(figure.style.xScale, side == RIGHT ? -1 : 1);
     }
 
@@ -553,7 +556,8 @@ TEST(Looks, TheJetpackIsWornBehindAndShowsItsBackOnALadder) {
     const auto [figureAt, figure] = drawn(scene.player().picture);
     const auto [packAt, pack] = drawn(sJetpackBack);
     EXPECT_GT(packAt, figureAt);
-    EXPECT_EQ((Point{pack.x, pack.y}), (Point{figure.x, figure.y}));
+    EXPECT_EQ(pack.x, figure.x);
+    EXPECT_EQ(pack.y, figure.y);
 }
 
 TEST(Peering, MovesTheViewAfterASecondAndNeverLosesThePlayer) {
