@@ -52,6 +52,8 @@ void Renderer::draw(const PictureDraw& command) {
     const Style& style = command.style;
     if (style.xScale == 1 && style.yScale == 1 && style.angle == 0) {
         blit(pixels, command.x - command.originX, command.y - command.originY, style.blend, style.alpha);
+    } else if (style.angle == 0) {
+        blitUpright(pixels, command);
     } else {
         blitTransformed(pixels, command);
     }
@@ -98,7 +100,53 @@ void Renderer::blitTransformed(const Pixels& pixels, const PictureDraw& command)
     if (style.xScale == 0 || style.yScale == 0) return;
     const double cosine = cosDegrees(style.angle);
     const double sine = sinDegrees(style.angle);
+    const Rect covered = coveredBy(pixels, command, cosine, sine);
 
+    const Uint32 opacity = toOpacity(style.alpha);
+    for (int y = covered.top; y <= covered.bottom; ++y) {
+        for (int x = covered.left; x <= covered.right; ++x) {
+            const double dx = x + 0.5 - command.x;
+            const double dy = y + 0.5 - command.y;
+            const double u = command.originX + (dx * cosine - dy * sine) / style.xScale;
+            const double v = command.originY + (dx * sine + dy * cosine) / style.yScale;
+            if (!(u >= 0 && u < pixels.area.w && v >= 0 && v < pixels.area.h)) continue;
+            blend(pixels, static_cast<int>(u), static_cast<int>(v), pixelAt(*image_, x, y), style.blend, opacity);
+        }
+    }
+}
+
+// Most pictures that are not drawn as they are only face the other way, or grow. Unturned, a column of the screen
+// shows one column of the picture and a row one row, so each is looked up once, by the same sums as above.
+void Renderer::blitUpright(const Pixels& pixels, const PictureDraw& command) {
+    const Style& style = command.style;
+    if (style.xScale == 0 || style.yScale == 0) return;
+    const Rect covered = coveredBy(pixels, command, 1, 0);
+    if (covered.empty()) return;
+
+    const auto lookUp = [](std::vector<int>& found, int from, int to, int at, int origin, double scale, int size) {
+        found.clear();
+        for (int screen = from; screen <= to; ++screen) {
+            const double own = origin + (screen + 0.5 - at) / scale;
+            found.push_back(own >= 0 && own < size ? static_cast<int>(own) : -1);
+        }
+    };
+    lookUp(columns_, covered.left, covered.right, command.x, command.originX, style.xScale, pixels.area.w);
+    lookUp(rows_, covered.top, covered.bottom, command.y, command.originY, style.yScale, pixels.area.h);
+
+    const Uint32 opacity = toOpacity(style.alpha);
+    for (int y = covered.top; y <= covered.bottom; ++y) {
+        const int v = rows_[y - covered.top];
+        if (v < 0) continue;
+        for (int x = covered.left; x <= covered.right; ++x) {
+            const int u = columns_[x - covered.left];
+            if (u >= 0) blend(pixels, u, v, pixelAt(*image_, x, y), style.blend, opacity);
+        }
+    }
+}
+
+// The screen's pixels that the picture's corners enclose, with one to spare on each side.
+Rect Renderer::coveredBy(const Pixels& pixels, const PictureDraw& command, double cosine, double sine) const {
+    const Style& style = command.style;
     Rect covered{image_->w, image_->h, -1, -1};
     for (const int cornerX : {0, pixels.area.w}) {
         for (const int cornerY : {0, pixels.area.h}) {
@@ -110,22 +158,13 @@ void Renderer::blitTransformed(const Pixels& pixels, const PictureDraw& command)
                        std::max(covered.bottom, y)};
         }
     }
-    covered = clipped(covered);
+    return clipped(covered);
+}
 
-    const Uint32 opacity = toOpacity(style.alpha);
-    for (int y = covered.top; y <= covered.bottom; ++y) {
-        for (int x = covered.left; x <= covered.right; ++x) {
-            const double dx = x + 0.5 - command.x;
-            const double dy = y + 0.5 - command.y;
-            const double u = command.originX + (dx * cosine - dy * sine) / style.xScale;
-            const double v = command.originY + (dx * sine + dy * cosine) / style.yScale;
-            if (!(u >= 0 && u < pixels.area.w && v >= 0 && v < pixels.area.h)) continue;
-            const Uint32 source =
-                pixelAt(*pixels.surface, pixels.area.x + static_cast<int>(u), pixels.area.y + static_cast<int>(v));
-            Uint32& target = pixelAt(*image_, x, y);
-            target = mixed(target, tinted(source, style.blend), (source >> 24) * opacity / OPAQUE);
-        }
-    }
+// Lays the picture's pixel (u, v) over the screen's.
+void Renderer::blend(const Pixels& pixels, int u, int v, Uint32& target, Colour tint, Uint32 opacity) {
+    const Uint32 source = pixelAt(*pixels.surface, pixels.area.x + u, pixels.area.y + v);
+    if (source >> 24 != 0) target = mixed(target, tinted(source, tint), (source >> 24) * opacity / OPAQUE);
 }
 
 Rect Renderer::clipped(const Rect& area) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/draw_list.h"
 #include "platform/glyph_store.h"
 #include "platform/picture_store.h"
@@ -23,11 +25,16 @@ private:
 
     void blit(const Pixels& pixels, int left, int top, Colour tint, double alpha);
     void blitTransformed(const Pixels& pixels, const PictureDraw& command);
+    void blitUpright(const Pixels& pixels, const PictureDraw& command);
+    Rect coveredBy(const Pixels& pixels, const PictureDraw& command, double cosine, double sine) const;
+    static void blend(const Pixels& pixels, int u, int v, Uint32& target, Colour tint, Uint32 opacity);
     Rect clipped(const Rect& area) const;
 
     PictureStore pictures_;
     GlyphStore glyphs_;
     Surface image_;
+    std::vector<int> columns_;  // of the picture, for each column of the screen that it covers; -1 for none
+    std::vector<int> rows_;
 };
 
 }  // namespace umberlok
