@@ -11,7 +11,10 @@
 namespace umberlok {
 namespace {
 
+// In characters. Even in the widest of them, it is all kept when the level is read again.
 constexpr int LONGEST_CELL_TEXT = 38;
+constexpr int WIDEST_CHARACTER = 4;  // bytes
+static_assert(std::cmp_less_equal(LONGEST_CELL_TEXT * WIDEST_CHARACTER, CustomLevel::LONGEST_TEXT));
 constexpr int SCROLL_ZONE = 16;
 constexpr int SCROLL_SPEED = 4;
 

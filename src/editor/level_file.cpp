@@ -21,14 +21,12 @@ constexpr std::string_view EXTENSION = ".lvl";
 // Some text editors begin a file with it.
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-// In bytes: more than a screen or a file name holds. One label may be copied to every cell, so there must be a limit.
-constexpr std::size_t LONGEST_LINE = 255;
-
 constexpr std::array INFORMATION_LINES{&CustomLevel::author,    &CustomLevel::music,     &CustomLevel::lifeStart,
                                        &CustomLevel::bombStart, &CustomLevel::ropeStart, &CustomLevel::nextLevel};
 
+// A row, a label or a text. The information lines are taken whole, as the file's size already bounds them.
 std::string_view readLine(std::string_view& rest) {
-    return takeLine(rest).substr(0, LONGEST_LINE);
+    return takeLine(rest).substr(0, CustomLevel::LONGEST_TEXT);
 }
 
 void readGrid(std::string_view& rest, CustomLevel& level) {
@@ -112,7 +110,7 @@ CustomLevel parseLevel(std::string_view text) {
     CustomLevel level;
     if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());  // or the top row moves right
     readGrid(text, level);
-    for (const auto line : INFORMATION_LINES) level.*line = readLine(text);
+    for (const auto line : INFORMATION_LINES) level.*line = takeLine(text);
     readTexts(text, level, &Cell::isDoor);
     readTexts(text, level, &Cell::isSign);
     return level;

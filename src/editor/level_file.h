@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct CustomLevel {
     static constexpr int COLUMNS = 40;
     static constexpr int ROWS = 32;
     static constexpr int CELL_COUNT = COLUMNS * ROWS;
+
+    // In bytes, what a file keeps of a row, a door's label or a sign's text. One label may serve every door, so there
+    // must be a limit; it is more than a screen or a file name holds.
+    static constexpr std::size_t LONGEST_TEXT = 255;
 
     struct Cell {
         char32_t symbol = Symbol::EMPTY;

@@ -210,6 +210,15 @@ TEST(CustomRun, AChainOfTwoLevelsReachesItsEnd) {
     EXPECT_TRUE(isRoom(rEndCustom));
 }
 
+// No file can have so long a name, but the chain must still go on to the name that the level gave.
+TEST(CustomRun, TakesTheAuthorAndTheNextLevelWhole) {
+    const std::string author = std::string(200, 'W') + std::string(100, 'X');
+    const std::string next = std::string(260, 'N') + std::string(40, 'Z');
+    Playing game(levelText(CORRIDOR, author + "\nCAVE\n4\n4\n4\n" + next + "\n0\n0"));
+    EXPECT_EQ(global.customLevelAuthor, author);
+    EXPECT_EQ(global.nextCustomLevel, next);
+}
+
 TEST(CustomRun, DeathLeadsBackToTheListWithTheNameReady) {
     Playing game(levelText(CORRIDOR));
     global.plife = 0;

@@ -153,6 +153,38 @@ TEST(Editor, ALabelHasALimitAndGoesWithItsDoor) {
     EXPECT_EQ(label, "");
 }
 
+TEST(Editor, KeepsLongDetailsWholeThroughATestRunASaveAndAReopening) {
+    std::string author;
+    std::string next;
+    while (author.size() < 300) author += "CAVE DWELLER " + std::to_string(author.size()) + ' ';
+    while (next.size() < 300) next += "LOWER HALL " + std::to_string(next.size()) + ' ';
+    author.resize(300);
+    next.resize(300);
+    const auto holdsBoth = [&](const CustomLevel& level) {
+        EXPECT_EQ(level.author, author);
+        EXPECT_EQ(level.nextLevel, next);
+    };
+
+    Editing desk(levelText({"@00X", "111111"}));
+    desk.click<oEditButton>();
+    desk.type("\n" + std::string(9, '\b') + author + "\n\n\n\n\n" + std::string(4, '\b') + next + "\n");
+    holdsBoth(desk.editor().level);
+
+    desk.click<oTestButton>();
+    ASSERT_TRUE(isRoom(rLoadLevel));
+    EXPECT_EQ(global.customLevelAuthor, author);
+    EXPECT_EQ(global.nextCustomLevel, next);
+    desk.takeExit();
+    ASSERT_TRUE(isRoom(rLevelEditor));
+    holdsBoth(desk.editor().level);
+
+    desk.escape();
+    desk.type("Y");
+    desk.session.enterRoom(rLevelEditor);
+    desk.type("MY WAY\n");
+    holdsBoth(desk.editor().level);
+}
+
 TEST(Editor, AnAttackKeyTypedIntoATextStartsNoTest) {
     Editing desk(levelText({"I"}));
     desk.writeOn(middleOf(0, 0), "BO");
