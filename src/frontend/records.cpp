@@ -35,19 +35,28 @@ int readRow(const IniFile& file, int number) {
     return storedCount(file.number(SECTION, "value" + std::to_string(number)));
 }
 
-// The label is only for whoever opens the file.
-void highscore_add2(IniFile& file, int number, std::string_view label, int value) {
-    file.set(SECTION, "name" + std::to_string(number), tr(label));
+void writeValue(IniFile& file, int number, int value) {
     file.set(SECTION, "value" + std::to_string(number), value);
 }
 
+// The label is only for whoever opens the file.
+void highscore_add2(IniFile& file, int number, std::string_view label, int value) {
+    file.set(SECTION, "name" + std::to_string(number), tr(label));
+    writeValue(file, number, value);
+}
+
+enum class Labels { Written, LeftAlone };
+
 // The progress on the shortcuts is always that of the running game.
-void writeRecords(Records records) {
+void writeRecords(Records records, Labels labels = Labels::Written) {
     records.tunnel1 = global.tunnel1;
     records.tunnel2 = global.tunnel2;
     IniFile file(RECORDS_FILE);
-    for (int number = 1; const Row& row : ROWS) highscore_add2(file, number++, row.label, records.*row.value);
-    highscore_add2(file, CHALLENGE_ROW, phrase("MINIGAMES"), records.sun * 10000 + records.moon * 100 + records.stars);
+    const auto write = [&](int number, std::string_view label, int value) {
+        labels == Labels::Written ? highscore_add2(file, number, label, value) : writeValue(file, number, value);
+    };
+    for (int number = 1; const Row& row : ROWS) write(number++, row.label, records.*row.value);
+    write(CHALLENGE_ROW, phrase("MINIGAMES"), records.sun * 10000 + records.moon * 100 + records.stars);
     std::ignore = file.save();
 }
 
@@ -110,7 +119,7 @@ void scrResetHighscores() {
     global.tunnel1 = global.tunnel1Max + 1;
     global.tunnel2 = global.tunnel2Max + 1;
     global.mini1 = global.mini2 = global.mini3 = 0;  // or the next death would enter them again
-    writeRecords({});
+    writeRecords({}, Labels::LeftAlone);
 }
 
 void saveShortcutProgress() {

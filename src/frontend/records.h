@@ -31,7 +31,7 @@ Records readRecords();
 // Banks the money still being counted, then merges the run into the records and marks those that it beat.
 void scrUpdateHighscores(RunEnd end);
 
-// Forgets every record, and the shortcuts too.
+// Forgets every record, and the shortcuts too. The labels in the file stay as they are.
 void scrResetHighscores();
 
 // Stores what is owed to the tunnel man at once, without waiting for the run to end.

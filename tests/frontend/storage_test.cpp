@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files.h"
+#include "engine/ini.h"
 #include "engine/json.h"
 #include "frontend/records.h"
 #include "frontend/settings.h"
@@ -112,6 +113,29 @@ TEST(Records, StayResetAfterTheNextRun) {
     scrUpdateHighscores(RunEnd::Death);
     EXPECT_EQ(readRecords().tunnel1, 100001);
     EXPECT_EQ(readRecords().stars, 0);
+}
+
+// Only the merging of a run labels the rows.
+TEST(Records, AFirstStartWritesTheValuesAndLeavesTheLabelsAlone) {
+    const struct {
+        std::string_view before;
+        std::string thirdLabel;
+    } starts[]{{"", ""}, {"[highscore]\nname3=MOST KILLS\nvalue3=0\n", "MOST KILLS"}};
+    for (const auto& [before, thirdLabel] : starts) {
+        const WorkingFolder folder;
+        if (!before.empty()) put("umberlok.ini", before);
+        const Game game;
+        ASSERT_TRUE(global.firstTime);
+        const IniFile file("umberlok.ini");
+        std::vector<std::string> values;
+        std::vector<std::string> labels;
+        for (int row = 1; row <= 10; ++row) {
+            values.push_back(file.text("highscore", "value" + std::to_string(row), "missing"));
+            labels.push_back(file.text("highscore", "name" + std::to_string(row)));
+        }
+        EXPECT_THAT(values, ::testing::ElementsAre("0", "0", "0", "0", "0", "0", "0", "100001", "200001", "0"));
+        EXPECT_THAT(labels, ::testing::ElementsAre("", "", thirdLabel, "", "", "", "", "", "", ""));
+    }
 }
 
 TEST(Statistics, AreWrittenAsTheProgramEndsInAnyRoom) {
