@@ -1,6 +1,7 @@
 #include "frontend/control_labels.h"
 
 #include "core/common.h"
+#include "frontend/settings.h"
 
 namespace umberlok {
 namespace {
@@ -42,10 +43,10 @@ std::string scrGetKey(int code) {
     return keyName(code).value_or(std::to_string(code));
 }
 
-// A player's own table of labels replaces the built-in one entirely.
+// A player's own table of labels replaces the built-in one entirely, even when it names no button at all.
 std::string scrGetJoy(int code) {
     std::string number = std::to_string(code);
-    if (!global.gamepadMapping.empty()) {
+    if (loadGamepadMapping()) {
         const auto label = global.gamepadMapping.find(number);
         return label == global.gamepadMapping.end() || label->second.empty() ? number : toUpper(label->second);
     }

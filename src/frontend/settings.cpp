@@ -11,6 +11,7 @@ namespace {
 constexpr int WINDOW_WIDTH = 800;
 constexpr int TOUCH_VISIBILITIES = 3;
 constexpr const char* SETTINGS_FILE = "settings.json";
+constexpr const char* MAPPING_FILE = "gamepadmapping.json";  // the player's own, which the game never writes
 
 struct Switch {
     const char* key;
@@ -92,7 +93,16 @@ void configLoad() {
     loadSettings();
     load(KEYS);
     load(BUTTONS);
-    global.gamepadMapping = JsonFile("gamepadmapping.json").texts();
+    loadGamepadMapping();
+}
+
+bool loadGamepadMapping() {
+    const auto stamp = fileStamp(MAPPING_FILE);
+    if (stamp != global.gamepadMappingStamp) {
+        global.gamepadMapping = stamp ? JsonFile(MAPPING_FILE).texts() : TextMap{};
+        global.gamepadMappingStamp = stamp;
+    }
+    return stamp.has_value();
 }
 
 void configSave() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/files.h"
+#include "frontend/control_labels.h"
 #include "lab/key_script.h"
 #include "support/hub.h"
 #include "support/screen.h"
@@ -7,6 +9,7 @@
 namespace umberlok {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 void play(Game& game, const std::string& script) {
@@ -49,6 +52,38 @@ TEST(Rebinding, ThePadButtonThatOpenedTheRoomIsNotBound) {
     const Game again;
     EXPECT_EQ(global.joyJumpVal, Pad::LeftTrigger);
     EXPECT_EQ(global.joyAttackVal, Pad::B);
+}
+
+// Each file differs in size from the one before, so that the change shows however coarse the file system's clock.
+TEST(PadLabels, FollowTheMappingFileAsItIsAtEachCall) {
+    const WorkingFolder folder;
+    ASSERT_TRUE(writeFile("gamepadmapping.json", R"({"32769": "cross"})"));
+    const Game game;
+    const auto labels = [] {
+        return std::vector{scrGetJoy(Pad::A), scrGetJoy(Pad::B), scrGetJoy(Pad::Start), scrGetJoy(5)};
+    };
+    EXPECT_THAT(labels(), ElementsAre("CROSS", "32770", "32778", "5"));
+
+    const struct {
+        const char* contents;  // none: the file is removed
+        std::vector<std::string> labels;
+    } files[]{
+        {nullptr, {"A", "B", "START", "5"}},
+        {R"({"32769": "ring", "5": "five"})", {"RING", "32770", "32778", "FIVE"}},  // made after the start
+        {R"({"32769": ""})", {"32769", "32770", "32778", "5"}},
+        {"{}", {"32769", "32770", "32778", "5"}},
+        {"[not an object]", {"32769", "32770", "32778", "5"}},
+        {R"({"32778": "options"})", {"32769", "32770", "OPTIONS", "5"}},
+        {nullptr, {"A", "B", "START", "5"}},
+    };
+    for (const auto& [contents, expected] : files) {
+        if (contents) {
+            ASSERT_TRUE(writeFile("gamepadmapping.json", contents));
+        } else {
+            deleteFile("gamepadmapping.json");
+        }
+        EXPECT_EQ(labels(), expected) << (contents ? contents : "removed");
+    }
 }
 
 // On a screen 320 wide, the panel's origin is at (16, 16).
