@@ -66,5 +66,33 @@ TEST(GlyphStore, HasEveryCharacterOfTheLanguagesOnTrueType) {
     }
 }
 
+// The HUD's numbers stand on rock and gold without an outline, so hairlines would be lost there: at the large size
+// every row and every column of a digit must cross its strokes two pixels or more at a time.
+TEST(GlyphStore, DrawsTheHudsDigitsWithStrokesTwoPixelsThick) {
+    WorkingFolder folder;
+    GlyphStore store;
+    const TrueTypeChoice font = defaultTrueType();
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+        SCOPED_TRACE(static_cast<char>(digit));
+        SDL_Surface* glyph = store.glyph(font.file, 2 * font.height, digit);
+        ASSERT_NE(glyph, nullptr);
+        const auto lit = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= glyph->w || y >= glyph->h) return false;
+            Uint8 red, green, blue, alpha;
+            SDL_GetRGBA(static_cast<const Uint32*>(glyph->pixels)[y * glyph->pitch / 4 + x], glyph->format, &red,
+                        &green, &blue, &alpha);
+            return alpha >= 128;
+        };
+        // A lone lit pixel between two dark ones, across a row or down a column.
+        for (int y = 0; y < glyph->h; ++y) {
+            for (int x = 0; x < glyph->w; ++x) {
+                if (!lit(x, y)) continue;
+                EXPECT_TRUE(lit(x - 1, y) || lit(x + 1, y)) << x << "," << y;
+                EXPECT_TRUE(lit(x, y - 1) || lit(x, y + 1)) << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace umberlok
