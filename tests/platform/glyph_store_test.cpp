@@ -76,14 +76,15 @@ TEST(GlyphStore, DrawsTheHudsDigitsWithStrokesTwoPixelsThick) {
         SCOPED_TRACE(static_cast<char>(digit));
         SDL_Surface* glyph = store.glyph(font.file, 2 * font.height, digit);
         ASSERT_NE(glyph, nullptr);
+        ASSERT_EQ(glyph->format->BytesPerPixel, 4);
         const auto lit = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= glyph->w || y >= glyph->h) return false;
-            Uint8 red, green, blue, alpha;
-            SDL_GetRGBA(static_cast<const Uint32*>(glyph->pixels)[y * glyph->pitch / 4 + x], glyph->format, &red,
-                        &green, &blue, &alpha);
-            return alpha >= 128;
+            SDL_Color colour{};
+            SDL_GetRGBA(static_cast<const Uint32*>(glyph->pixels)[y * glyph->pitch / 4 + x], glyph->format, &colour.r,
+                        &colour.g, &colour.b, &colour.a);
+            return colour.a >= 128;
         };
-        // A lone lit pixel between two dark ones, across a row or down a column.
+        // No lit pixel stands alone between two dark ones, across a row or down a column.
         for (int y = 0; y < glyph->h; ++y) {
             for (int x = 0; x < glyph->w; ++x) {
                 if (!lit(x, y)) continue;
