@@ -1,9 +1,12 @@
 #include "frontend/text.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/game.h"
 #include "engine/files.h"
+#include "engine/json.h"
 #include "engine/runtime.h"
 #include "frontend/control_labels.h"
 #include "frontend/scenes/signs.h"
@@ -82,12 +85,64 @@ TEST(Locale, FollowsTheSystemOnTheFirstLaunch) {
     EXPECT_EQ(centredX("DRÜCKE", TextSize::Small), 136);
 }
 
+// A language that came after the picture fonts were drawn, and so has letters that they lack. Without a charset/ folder
+// of its own it takes the TrueType font.
+constexpr std::string_view DANISH = "da";
+
+void addDanish() {
+    WorkingFolder::copyLocaleTree();
+    ASSERT_TRUE(writeFile("locale/locales.json", R"({"da": "Dansk", "en": "English", "pt": "Português"})"));
+    fs::create_directory("locale/locales/da");
+    ASSERT_TRUE(writeFile("locale/locales/da/text.json",
+                          R"({"PRESS ": "tryk på ", "RUN": "løb", "FINISHED!": "færdig!", "QUIT": "afslut"})"));
+}
+
+// Where the letters on the screen come from: a picture font's strip or a TrueType file.
+std::set<std::string_view> fontsShown() {
+    std::set<std::string_view> fonts;
+    for (const DrawCommand& command : runtime().drawList().commands) {
+        if (const auto* glyph = std::get_if<GlyphDraw>(&command)) fonts.insert(glyph->fontFile);
+        const auto* draw = std::get_if<PictureDraw>(&command);
+        if (draw && draw->picture->name.find("/charset/") != std::string_view::npos) fonts.insert(draw->picture->name);
+    }
+    return fonts;
+}
+
+void showInEmptyRoom(Game& game, std::string first, std::string second) {
+    game.session.enterRoom(Room{.name = "rEmpty", .placements = {{&kindOf<oGame>()}}});
+    showMessage(std::move(first), std::move(second), 1);
+    game.run();
+}
+
+TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
+    const WorkingFolder folder;
+    for (const auto& [id, name] : JsonFile("locale/locales.json").texts()) {
+        SCOPED_TRACE(id);
+        Game game({.language = id});
+        EXPECT_EQ(global.fontLarge.cell(), (Size{16, 16}));
+        EXPECT_FALSE(global.messageBackground);
+        showInEmptyRoom(game, tr("PRESS ") + tr("RUN"), languageName());
+        EXPECT_THAT(fontsShown(), ElementsAre("locale/locales/" + id + "/charset/charset_small.png"));
+    }
+}
+
+TEST(Locale, TakesTrueTypeForLettersThatThePictureFontsLack) {
+    const WorkingFolder folder;
+    addDanish();
+    Game game({.language = std::string(DANISH)});
+    ASSERT_EQ(global.locale, DANISH);
+    showInEmptyRoom(game, tr("PRESS ") + tr("RUN"), tr("FINISHED!"));
+    EXPECT_THAT(shownTexts(), ElementsAre("TRYK PÅ LØB", "FÆRDIG!"));
+    EXPECT_THAT(fontsShown(), ElementsAre("locale/fonts/terminus/font/terminus.ttf"));
+    EXPECT_TRUE(global.messageBackground);
+}
+
 TEST(Locale, UsesTrueTypeWithoutAPictureFont) {
     const WorkingFolder folder;
-    WorkingFolder::copyLocaleTree();
+    addDanish();
     ASSERT_TRUE(
-        writeFile("locale/locales/pt/font.json", R"({"fontName": "terminus", "fontWidth": 7, "fontHeight": 12})"));
-    const Game game({.language = "pt"});
+        writeFile("locale/locales/da/font.json", R"({"fontName": "terminus", "fontWidth": 7, "fontHeight": 12})"));
+    const Game game({.language = std::string(DANISH)});
     EXPECT_EQ(global.fontLarge.cell(), (Size{14, 24}));
     EXPECT_EQ(centredX("SIM", TextSize::Small), 150);
 }
@@ -96,9 +151,9 @@ TEST(Locale, StaysReadableWhateverIsMissing) {
     for (const char* lost : {"locale/fonts", "locale/fonts.json", "locale/locales.json", "locale/locales", "locale"}) {
         SCOPED_TRACE(lost);
         const WorkingFolder folder;
-        WorkingFolder::copyLocaleTree();
+        addDanish();
         fs::remove_all(lost);
-        Game game({.language = "pt"});
+        Game game({.language = std::string(DANISH)});
         game.session.enterRoom(Room{.name = "rEmpty", .placements = {{&kindOf<oGame>()}}});
         const auto& sign = spawn<oStartSign>();
         loadLocalizedSprites();
