@@ -6,6 +6,7 @@
 #include "creatures/cave/scarab.h"
 #include "creatures/cave/skeleton.h"
 #include "creatures/cave/snake.h"
+#include "creatures/cave/spider.h"
 #include "creatures/ice/alien.h"
 #include "creatures/ice/alien_boss.h"
 #include "creatures/ice/barrier.h"
@@ -102,6 +103,16 @@ TEST(Creature, KilledByTheLevelIsNobodysKill) {
     spawn<oSpider>(112, 32);
     ASSERT_TRUE(scene.runUntil([] { return !exists<oEnemy>(); }, 60));
     EXPECT_EQ(global.kills, 0);
+}
+
+TEST(Spider, ThatDrownsWithAPounceAtHandDrownsOnceAndIsGone) {
+    Scene scene{POOLSIDE};
+    auto& spider = spawn<oSpider>(112, 32);
+    spider.alarm[oSpider::POUNCES] = 5;
+    scene.run();
+    ASSERT_EQ(spider.status, oSpider::DROWNED);
+    scene.run(30);
+    EXPECT_FALSE(exists<oSpider>());
 }
 
 TEST(Creature, AStompGrowsWithTheFallAndWithSpikeShoes) {
