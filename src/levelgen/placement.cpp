@@ -71,7 +71,7 @@ void perhapsRaiseStatue(const Site& site, Picture statue) {
 bool suitsSpearTrap(const Site& site) {
     return site.block.type != "Tree" && !site.isAltar() && site.isFloor() && site.hasFreeCellsAbove(2) &&
            !findIn<oEnemy>(site.x, site.y - CELL, site.x + CELL - 1, site.y - 1) &&
-           (!site.has(-1, 0) || !site.has(1, 0)) && site.has(0, 1) && site.entranceDistance() > 64;
+           (!site.has(-1, 0) || !site.has(1, 0)) && site.has(0, 1);
 }
 
 void buildSpearTrap(const Site& site) {

@@ -44,9 +44,10 @@ struct Special {
     Ware ware;
 };
 
-// One of the staples, unless a special comes up first.
+// One of the staples, unless a special comes up first. A single staple takes no draw.
 Ware pick(std::initializer_list<Ware> staples, std::initializer_list<Special> specials) {
-    const Ware staple = staples.begin()[rand(0, static_cast<int>(staples.size()) - 1)];
+    const Ware staple =
+        staples.size() == 1 ? *staples.begin() : staples.begin()[rand(0, static_cast<int>(staples.size()) - 1)];
     for (const Special& special : specials) {
         if (oneIn(special.odds)) return special.ware;
     }

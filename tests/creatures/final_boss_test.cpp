@@ -2,7 +2,9 @@
 #include "creatures/bosses/olmec_intro.h"
 #include "creatures/cave/caveman.h"
 #include "creatures/temple/hawkman.h"
+#include "pictures/creatures.h"
 #include "support/boss.h"
+#include "support/draws.h"
 #include "support/scene.h"
 #include "world/doors.h"
 #include "world/terrain/blocks.h"
@@ -29,6 +31,22 @@ TEST(FinalBoss, WakesBeforeItsWorshippersAndThenLetsThePlayerMove) {
     EXPECT_EQ(view().x, 0);
     EXPECT_TRUE(exists<oCaveman>());
     EXPECT_EQ(game.timesHeard(musBoss), 1);
+}
+
+TEST(FinalBoss, ARockFlakeDrawsItsOwnSpeedBeforeItsLook) {
+    Scene scene{"|   |"};
+    for (int flake = 0; flake < 6; ++flake) {
+        Draws draws;
+        const double first = draws.random(4);
+        const double xVel = first - draws.random(4);
+        const double yVel = -1 - draws.random(2);
+        const Picture look = std::array{sOlmecDebris, sOlmecDebris2, sOlmecDebris3}[draws.rand(0, 2)];
+        const auto& debris = spawn<oOlmecDebris>(24, 8);
+        EXPECT_TRUE(draws.keptPace());
+        EXPECT_EQ(debris.xVel, xVel);
+        EXPECT_EQ(debris.yVel, yVel);
+        EXPECT_EQ(debris.picture, look);
+    }
 }
 
 TEST(FinalBoss, SinksByItsOwnSlamsAndOpensTheExit) {

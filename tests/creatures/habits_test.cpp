@@ -1,12 +1,16 @@
+#include <set>
+
 #include "creatures/cave/caveman.h"
 #include "creatures/cave/ghost.h"
 #include "creatures/cave/giant_spider.h"
 #include "creatures/cave/scarab.h"
 #include "creatures/cave/skeleton.h"
 #include "creatures/cave/snake.h"
+#include "creatures/cave/spider.h"
 #include "creatures/ice/alien.h"
 #include "creatures/ice/alien_boss.h"
 #include "creatures/ice/barrier.h"
+#include "creatures/ice/ufo.h"
 #include "creatures/lush/frog.h"
 #include "creatures/lush/man_trap.h"
 #include "creatures/lush/mega_mouth.h"
@@ -15,6 +19,7 @@
 #include "creatures/lush/zombie.h"
 #include "creatures/shop/shopkeeper.h"
 #include "pictures/creatures.h"
+#include "support/draws.h"
 #include "support/scene.h"
 #include "world/effects/particles.h"
 #include "world/effects/web.h"
@@ -98,6 +103,16 @@ TEST(Creature, KilledByTheLevelIsNobodysKill) {
     spawn<oSpider>(112, 32);
     ASSERT_TRUE(scene.runUntil([] { return !exists<oEnemy>(); }, 60));
     EXPECT_EQ(global.kills, 0);
+}
+
+TEST(Spider, ThatDrownsWithAPounceAtHandDrownsOnceAndIsGone) {
+    Scene scene{POOLSIDE};
+    auto& spider = spawn<oSpider>(112, 32);
+    spider.alarm[oSpider::POUNCES] = 5;
+    scene.run();
+    ASSERT_EQ(spider.status, oSpider::DROWNED);
+    scene.run(30);
+    EXPECT_FALSE(exists<oSpider>());
 }
 
 TEST(Creature, AStompGrowsWithTheFallAndWithSpikeShoes) {
@@ -273,6 +288,21 @@ TEST(AlienPilot, OutlivesAnyWoundAndLandsOnItsFeet) {
     ASSERT_TRUE(scene.runUntil([] { return exists<oAlien>(); }));
     scene.run(10);
     EXPECT_EQ(scene.only<oAlien>().y, 48);
+}
+
+TEST(UFO, SetsOffRightOnADrawOfNoughtAndLeftOnOne) {
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        Scene scene{HALL, seed};
+        Draws draws;
+        const int toggle = draws.rand(0, 1);
+        const oEnemy& ufo = spawn<oUFO>(88, 16);
+        ASSERT_TRUE(draws.keptPace());
+        scene.run();
+        EXPECT_EQ(ufo.xVel, toggle == 0 ? 1 : -1) << "seed " << seed;
+        seen.insert(toggle);
+    }
+    EXPECT_EQ(seen.size(), 2U);
 }
 
 TEST(Barrier, KnocksThingsOutOfTheHandAndFallsWithTheBoss) {

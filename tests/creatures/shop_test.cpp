@@ -92,6 +92,35 @@ TEST(Shop, AThiefIsShotAtAndAMurdererGetsTheGun) {
     EXPECT_TRUE(exists<oGoldNugget>());
 }
 
+TEST(Shop, ATheftIsCountedOnceWhicheverSideOfTheHandCrossesFirst) {
+    // Walking, the player crosses the shop's edge at x 176 three pixels a frame: from each of three pixels in turn.
+    for (const int start : {140, 141, 142}) {
+        SCOPED_TRACE(start);
+        Shop shop{ShopStyle::General};
+        global.plife = 99;
+        shop.player().x = start;
+        shop.pickUpStock<oRopePile>();
+        shop.hold(Key::Right, 30);
+        EXPECT_TRUE(shop.keeper.angered);
+        EXPECT_EQ(global.itemsStolen, 1);
+    }
+}
+
+TEST(Shop, AKeeperCrushedOnHisFeetDropsTheGunButNotOneAlreadyDown) {
+    for (const int status : std::initializer_list<int>{oShopkeeper::ATTACK, oShopkeeper::STUNNED, oShopkeeper::DEAD}) {
+        SCOPED_TRACE(status);
+        Shop shop{ShopStyle::General};
+        shop.keeper.status = status;
+        if (status == oShopkeeper::DEAD) shop.keeper.hp = 0;
+        ASSERT_TRUE(shop.keeper.hasGun);
+        spawn<oBlock>(shop.keeper.x, shop.keeper.y);
+        shop.run();
+        EXPECT_FALSE(exists<oShopkeeper>());
+        EXPECT_TRUE(global.murderer);
+        EXPECT_EQ(exists<oShotgun>(), status == oShopkeeper::ATTACK);
+    }
+}
+
 TEST(Shop, OffencesAddUpWithinOneFrameOnlyEvenOutOfSight) {
     Shop shop{ShopStyle::General};
     shop.keeper.x = 480;  // inside the room, well beyond the screen

@@ -13,7 +13,9 @@
 #include "lab/key_script.h"
 #include "support/screen.h"
 #include "world/doors.h"
+#include "world/effects/explosion.h"
 #include "world/message_sign.h"
+#include "world/terrain/blocks.h"
 
 namespace umberlok {
 namespace {
@@ -94,6 +96,24 @@ TEST(Title, BuildsOnlyTheShortcutsThatArePaidFor) {
         EXPECT_EQ(solidAt(344, 104), !each.house);
         EXPECT_EQ(exists<oXShortcut9>(), each.level9);
         EXPECT_EQ(exists<oXShortcut13>(), each.level13);
+    }
+}
+
+TEST(Title, ABombOpensTheWallOfTheUnbuiltHouseAndOfTheTutorialAlcove) {
+    Game game;
+    ASSERT_TRUE(global.firstTime);
+    global.tunnel1 = global.tunnel2 = 5;
+    global.titleStart = oTitle::BY_THE_ROPE;
+    game.session.enterRoom(rTitle);
+    // Outside a level a blast only breaks what is on the screen: first the hall, then the house.
+    constexpr Point ALCOVE{336, 160}, HOUSE_WALL{272, 64};
+    for (const Point brick : {ALCOVE, HOUSE_WALL}) {
+        SCOPED_TRACE(brick.x);
+        if (brick == HOUSE_WALL) view().x = 0;
+        ASSERT_TRUE(findAt<oBrick>(brick.x, brick.y));
+        spawn<oExplosion>(brick.x + 8, brick.y + 8);
+        game.run(3);
+        EXPECT_FALSE(solidAt(brick.x, brick.y));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "levelgen/placement/areas.h"
 #include "levelgen/stock.h"
 #include "pictures/terrain.h"
+#include "support/draws.h"
 #include "world/doors.h"
 #include "world/effects/web.h"
 #include "world/items/breakables.h"
@@ -22,6 +23,7 @@
 #include "world/terrain/liquids.h"
 #include "world/terrain/scenery.h"
 #include "world/traps/arrow_trap.h"
+#include "world/traps/spear_trap.h"
 #include "world/treasure/treasure.h"
 
 namespace umberlok {
@@ -121,6 +123,30 @@ TEST(Placement, NoArrowTrapThreatensTheEntranceThoughAnExitIsOlder) {
     EXPECT_EQ(count<oArrowTrapLeft>(), 1);
 }
 
+TEST(Placement, ATempleDrawsForASpearTrapBeforeItLooksHowNearTheEntranceIs) {
+    for (const double entranceX : {6 * CELL, 12 * CELL}) {
+        SCOPED_TRACE(entranceX);
+        const bool farEnough = entranceX > 8 * CELL;
+        Scene scene(R"(
+            |              |
+            |              |
+            |    #         |
+            |##############|)");
+        spawn<oEntrance>(entranceX, 2 * CELL);
+        const Site site(*findAt<oSolid>(4 * CELL, 2 * CELL));
+        bool built = false;
+        for (int tries = 0; tries < 100 && !built; ++tries) {
+            Draws draws;
+            const bool chance = draws.oneIn(12);
+            perhapsSetTempleSpears(site);
+            ASSERT_TRUE(draws.keptPace());
+            built = exists<oSpearTrapBottom>();
+            ASSERT_EQ(built, chance && farEnough);
+        }
+        EXPECT_EQ(built, farEnough);
+    }
+}
+
 TEST(Placement, NoStatueStandsInFrontOfKali) {
     Scene scene("|  |\n|  |\n|##|");
     tiles().add(bgTiki, -CELL, 0, MONUMENT_LAYER);
@@ -172,6 +198,23 @@ TEST(Stock, AShopSellsRareThingsOnceAndThenItsStaple) {
          {count<oWebCannon>(), count<oShotgun>(), count<oPistol>(), count<oMachete>(), count<oBow>()})
         EXPECT_EQ(weapons, 1);
     EXPECT_EQ(count<oBombBag>() + count<oBombBox>(), 200 - 5);
+}
+
+TEST(Stock, ABombShopDrawsOnlyForItsSpecials) {
+    const Scene scene("| |");
+    for (int shelf = 0; shelf < 30; ++shelf) {
+        Draws draws;
+        const KindInfo* expected = nullptr;
+        while (!expected) {
+            if (draws.oneIn(5)) {
+                if (!exists<oPaste>()) expected = &kindOf<oPaste>();
+            } else {
+                expected = draws.oneIn(4) ? &kindOf<oBombBox>() : &kindOf<oBombBag>();
+            }
+        }
+        EXPECT_EQ(&scrShopItemsGen(0, 0, ShopStyle::Bomb).kind(), expected);
+        ASSERT_TRUE(draws.keptPace());
+    }
 }
 
 TEST(Stock, PricesRiseByATenthForEachLevelAfterTheSecond) {

@@ -74,6 +74,8 @@ void makeOffWithGoods(oPlayer1& player) {
     } else if (!isLevel()) {
         player.scrStealItem();
     } else if (!isInShop(player.x, player.y)) {
+        // Whichever of the two steps notices the theft first counts it: the thing's own price is gone after this.
+        countInRealLevel(global.itemsStolen);
         player.scrStealItem();
         scrShopkeeperAnger(player, Offence::Theft);
     }

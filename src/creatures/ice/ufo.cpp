@@ -3,7 +3,6 @@
 #include "core/common.h"
 #include "core/physics/solid.h"
 #include "core/player/player.h"
-#include "creatures/gait.h"
 #include "pictures/creatures.h"
 #include "world/effects/explosion.h"
 #include "world/effects/particles.h"
@@ -29,7 +28,7 @@ void oUFO::create() {
     type = "UFO";
     deathRow = DeathBy::Ufo;
     flying = true;
-    swaying = randomFacing();
+    swaying = rand(0, 1) == 0 ? RIGHT : LEFT;
     setCollisionBounds(4, 2, 12, 14);
 }
 

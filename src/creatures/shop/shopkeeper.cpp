@@ -225,7 +225,8 @@ void oShopkeeper::die() {
 void oShopkeeper::beCrushed() {
     if (hp > 0) recordKill(KillOf::Shopkeeper, global.shopkeepers);
     global.murderer = true;
-    dropGun();
+    // A keeper already down has let go of the gun, or keeps it under the rock with him.
+    if (!isDown()) dropGun();
     Walker::beCrushed();
 }
 

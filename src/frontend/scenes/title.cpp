@@ -56,9 +56,9 @@ void forgetLastRun() {
     global.newMoney = global.newKills = global.newSaves = global.newTime = false;
 }
 
-// As hard as the rest of the room, so that no bomb opens a door before its time.
+// Plain bricks, which a bomb opens like any other: the house holds nothing until a shortcut is built.
 void wallUp(std::span<const Point> cells) {
-    for (const Point cell : cells) spawn<oBrick>(cell).invincible = true;
+    for (const Point cell : cells) spawn<oBrick>(cell);
 }
 
 void buildShortcutHouse() {

@@ -25,6 +25,7 @@ void perhapsRaiseStatue(const Site& site, Picture statue);
 // An exposed step, with room above for the trap's upper half.
 bool suitsSpearTrap(const Site& site);
 void buildSpearTrap(const Site& site);
+void perhapsSetTempleSpears(const Site& site);  // by chance, and not too near the entrance
 
 // Turns some of the stone blocks that look along a passage into arrow traps.
 void setArrowTraps(int odds);

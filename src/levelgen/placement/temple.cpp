@@ -32,12 +32,6 @@ void tryGoldDoor(const Site& site) {
     }
 }
 
-void perhapsSetSpears(const Site& site) {
-    if (!suitsSpearTrap(site) || site.has<oLava>(0, -1) || site.isAtRoomBoundary()) return;
-    const bool wouldPlugShaft = site.has(-1, -2) && site.has(1, -2);
-    if (oneIn(12) && !wouldPlugShaft) buildSpearTrap(site);
-}
-
 void populateFloor(const Site& site) {
     const bool lordFits =
         global.genTombLord && !global.TombLord && !findIn<oSolid>(site.x, site.y - 32, site.x + 32, site.y - 1);
@@ -56,7 +50,7 @@ void populateSite(const Site& site) {
     if (mayTakeGoldDoor(site)) {
         tryGoldDoor(site);
     } else {
-        perhapsSetSpears(site);
+        perhapsSetTempleSpears(site);
     }
     if (site.hasHangingSpace()) perhapsHangScarab(site);
     const bool open = !site.isInStartColumn() || (!site.isInStartRow() && !site.has<oEnemy>(0, -1));
@@ -65,6 +59,13 @@ void populateSite(const Site& site) {
 }
 
 }  // namespace
+
+void perhapsSetTempleSpears(const Site& site) {
+    if (!suitsSpearTrap(site) || site.has<oLava>(0, -1) || site.isAtRoomBoundary()) return;
+    const bool wouldPlugShaft = site.has(-1, -2) && site.has(1, -2);
+    // The chance is drawn before the entrance's distance is looked at.
+    if (oneIn(12) && site.entranceDistance() > 64 && !wouldPlugShaft) buildSpearTrap(site);
+}
 
 void populateTemple() {
     global.TombLord = false;
