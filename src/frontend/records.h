@@ -34,7 +34,7 @@ void scrUpdateHighscores(RunEnd end);
 // Forgets every record, and the shortcuts too. The labels in the file stay as they are.
 void scrResetHighscores();
 
-// Stores what is owed to the tunnel man at once, without waiting for the run to end.
+// Stores what is owed to the tunnel man at once, without waiting for the run to end. The labels stay as they are.
 void saveShortcutProgress();
 
 }  // namespace umberlok
