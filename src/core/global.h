@@ -2,14 +2,12 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/statistics.h"
 #include "engine/draw.h"
-#include "engine/files.h"
 #include "engine/input.h"
 #include "engine/instance.h"
 
@@ -252,7 +250,6 @@ struct Devices {
     bool gamepadOn = false;
     int joyid = 0;
     TextMap gamepadMapping;
-    std::optional<FileStamp> gamepadMappingStamp;  // of the file as gamepadMapping was read from it
     bool analogLUpPressed = false;
     bool analogLDownPressed = false;
     bool analogLUpPreviousState = false;

@@ -44,8 +44,8 @@ void Button::draw() {
 void typeKey(std::string& text, int rawCode) {
     if (rawCode != Key::Backspace && rawCode != Key::Delete) {
         text += scrGetChar(rawCode);
-    } else if (const std::u32string characters = decodeText(text); !characters.empty()) {
-        text = encodeText(characters.substr(0, characters.size() - 1));
+    } else {
+        removeLastCharacter(text);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace umberlok {
@@ -28,19 +27,6 @@ bool writeDurably(const std::string& path, std::string_view contents) {
 bool fileExists(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-std::optional<FileStamp> fileStamp(const std::string& path) {
-    struct stat facts {};
-    if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
-    const auto nanoseconds = [](const timespec& time) {
-        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
-    };
-    return FileStamp{.device = facts.st_dev,
-                     .node = facts.st_ino,
-                     .size = facts.st_size,
-                     .modified = nanoseconds(facts.st_mtim),
-                     .changed = nanoseconds(facts.st_ctim)};
 }
 
 std::optional<std::string> readFile(const std::string& path) {

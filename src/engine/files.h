@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +10,6 @@
 namespace umberlok {
 
 bool fileExists(const std::string& path);
-
-// What tells one state of a file from the next without reading it: writing it, replacing it or removing it changes the
-// stamp. Nothing for a file that is missing or not an ordinary file.
-struct FileStamp {
-    std::uintmax_t device = 0;
-    std::uintmax_t node = 0;
-    std::intmax_t size = 0;
-    std::int64_t modified = 0;  // in nanoseconds
-    std::int64_t changed = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-std::optional<FileStamp> fileStamp(const std::string& path);
 
 // Nothing for a file that is missing, unreadable, not an ordinary file, or far larger than any that the game uses.
 std::optional<std::string> readFile(const std::string& path);

@@ -86,6 +86,16 @@ int textLength(std::string_view text) {
     return length;
 }
 
+void removeLastCharacter(std::string& text) {
+    std::string_view rest = text;
+    std::size_t last = 0;
+    while (!rest.empty()) {
+        last = text.size() - rest.size();
+        takeCodePoint(rest);
+    }
+    text.resize(last);
+}
+
 std::string toUpper(std::string_view text) {
     return changeCase(text, true);
 }

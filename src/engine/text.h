@@ -10,6 +10,10 @@ namespace umberlok {
 std::u32string decodeText(std::string_view text);
 std::string encodeText(std::u32string_view text);
 int textLength(std::string_view text);
+
+// Takes off the last code point, as the others count it, and leaves the bytes before it as they are: a byte that is not
+// valid UTF-8 stays a single byte, and the text never grows.
+void removeLastCharacter(std::string& text);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 

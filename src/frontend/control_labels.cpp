@@ -43,10 +43,11 @@ std::string scrGetKey(int code) {
     return keyName(code).value_or(std::to_string(code));
 }
 
-// A player's own table of labels replaces the built-in one entirely, even when it names no button at all.
+// A player's own table of labels replaces the built-in one entirely, even when it names no button at all. Only the
+// file's presence is looked at again: its labels are those read at start-up.
 std::string scrGetJoy(int code) {
     std::string number = std::to_string(code);
-    if (loadGamepadMapping()) {
+    if (hasGamepadMapping()) {
         const auto label = global.gamepadMapping.find(number);
         return label == global.gamepadMapping.end() || label->second.empty() ? number : toUpper(label->second);
     }

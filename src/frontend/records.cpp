@@ -122,8 +122,9 @@ void scrResetHighscores() {
     writeRecords({}, Labels::LeftAlone);
 }
 
+// Only the merging of a run labels the rows.
 void saveShortcutProgress() {
-    writeRecords(readRecords());
+    writeRecords(readRecords(), Labels::LeftAlone);
 }
 
 }  // namespace umberlok

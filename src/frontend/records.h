@@ -31,10 +31,11 @@ Records readRecords();
 // Banks the money still being counted, then merges the run into the records and marks those that it beat.
 void scrUpdateHighscores(RunEnd end);
 
-// Forgets every record, and the shortcuts too. The labels in the file stay as they are.
+// Forgets every record, and the shortcuts too. The running game's challenge results go as well, so that no stale one
+// enters the fresh table. The labels in the file stay as they are.
 void scrResetHighscores();
 
-// Stores what is owed to the tunnel man at once, without waiting for the run to end.
+// Stores what is owed to the tunnel man at once, without waiting for the run to end. The labels stay as they are.
 void saveShortcutProgress();
 
 }  // namespace umberlok

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/common.h"
+#include "engine/files.h"
 #include "engine/json.h"
 
 namespace umberlok {
@@ -93,16 +94,11 @@ void configLoad() {
     loadSettings();
     load(KEYS);
     load(BUTTONS);
-    loadGamepadMapping();
+    global.gamepadMapping = JsonFile(MAPPING_FILE).texts();
 }
 
-bool loadGamepadMapping() {
-    const auto stamp = fileStamp(MAPPING_FILE);
-    if (stamp != global.gamepadMappingStamp) {
-        global.gamepadMapping = stamp ? JsonFile(MAPPING_FILE).texts() : TextMap{};
-        global.gamepadMappingStamp = stamp;
-    }
-    return stamp.has_value();
+bool hasGamepadMapping() {
+    return fileExists(MAPPING_FILE);
 }
 
 void configSave() {

@@ -6,6 +6,7 @@
 
 #include "editor/desk.h"
 #include "editor/placeholders.h"
+#include "engine/text.h"
 #include "pictures/creatures.h"
 #include "pictures/terrain.h"
 #include "pictures/traps.h"
@@ -151,6 +152,21 @@ TEST(Editor, ALabelHasALimitAndGoesWithItsDoor) {
     EXPECT_THAT(shownTexts(), Contains(label));
     desk.click(middleOf(0, 0));
     EXPECT_EQ(label, "");
+}
+
+// As from a text editor set to another code page: each byte of the label counts as a character of its own. Backspace
+// takes one of them off, leaves the rest as they were, and the label is read back whole.
+TEST(Editor, BackspaceShortensALongLabelInAnotherEncoding) {
+    const std::string foreign(100, '\xE9');
+    Editing desk(levelText({"@"}, "ME\nCAVE\n4\n4\n4\nNONE\n1\n" + foreign + "\n0"));
+    desk.writeOn(middleOf(0, 0), "\b\n");
+    EXPECT_EQ(desk.editor().level.levelArray[0].text, foreign.substr(1));
+
+    desk.escape();
+    desk.type("Y");
+    desk.session.enterRoom(rLevelEditor);
+    desk.type("MY WAY\n");
+    EXPECT_EQ(textLength(desk.editor().level.levelArray[0].text), 99);
 }
 
 TEST(Editor, KeepsLongDetailsWholeThroughATestRunASaveAndAReopening) {

@@ -35,6 +35,16 @@ TEST(Text, IsCountedAndCasedByCodePoint) {
     EXPECT_EQ(toUpper("cœur ÷ añoß ÿ"), "CŒUR ÷ AÑOß Ÿ");
     EXPECT_EQ(toLower("ÉTÉ ×"), "été ×");
     EXPECT_EQ(decodeText("a\xc3(\xc0\xaf\xe2\x82"), U"a\ufffd(\ufffd\ufffd");
+
+    const std::pair<std::string, std::string> shortened[]{{"cœ", "c"},
+                                                          {"x\xf0\x9f\x90\x9f", "x"},
+                                                          {"a\xc3(\xc0\xaf\xe2\x82", "a\xc3(\xc0\xaf"},
+                                                          {"\xe9\xe9", "\xe9"},
+                                                          {"", ""}};
+    for (auto [text, expected] : shortened) {
+        removeLastCharacter(text);
+        EXPECT_EQ(text, expected);
+    }
 }
 
 TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFile) {

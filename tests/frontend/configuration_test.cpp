@@ -9,7 +9,6 @@
 namespace umberlok {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 void play(Game& game, const std::string& script) {
@@ -54,35 +53,35 @@ TEST(Rebinding, ThePadButtonThatOpenedTheRoomIsNotBound) {
     EXPECT_EQ(global.joyAttackVal, Pad::B);
 }
 
-// Each file differs in size from the one before, so that the change shows however coarse the file system's clock.
-TEST(PadLabels, FollowTheMappingFileAsItIsAtEachCall) {
-    const WorkingFolder folder;
-    ASSERT_TRUE(writeFile("gamepadmapping.json", R"({"32769": "cross"})"));
-    const Game game;
+// Whether the file is there is looked at on every call; what it says, only at start-up.
+TEST(PadLabels, TakeTheMappingReadAtStartWhileTheFileIsThere) {
+    const std::vector<std::string> builtIn{"A", "B", "START", "5"};
+    const std::vector<std::string> codes{"32769", "32770", "32778", "5"};
+    const struct {
+        const char* atStart;  // none: the file is made only after the start
+        std::vector<std::string> labels;
+    } starts[]{
+        {R"({"32769": "cross", "5": "five"})", {"CROSS", "32770", "32778", "FIVE"}},
+        {R"({"32769": "", "32778": "options"})", {"32769", "32770", "OPTIONS", "5"}},
+        {"{}", codes},
+        {"[not an object]", codes},
+        {nullptr, codes},
+    };
     const auto labels = [] {
         return std::vector{scrGetJoy(Pad::A), scrGetJoy(Pad::B), scrGetJoy(Pad::Start), scrGetJoy(5)};
     };
-    EXPECT_THAT(labels(), ElementsAre("CROSS", "32770", "32778", "5"));
-
-    const struct {
-        const char* contents;  // none: the file is removed
-        std::vector<std::string> labels;
-    } files[]{
-        {nullptr, {"A", "B", "START", "5"}},
-        {R"({"32769": "ring", "5": "five"})", {"RING", "32770", "32778", "FIVE"}},  // made after the start
-        {R"({"32769": ""})", {"32769", "32770", "32778", "5"}},
-        {"{}", {"32769", "32770", "32778", "5"}},
-        {"[not an object]", {"32769", "32770", "32778", "5"}},
-        {R"({"32778": "options"})", {"32769", "32770", "OPTIONS", "5"}},
-        {nullptr, {"A", "B", "START", "5"}},
-    };
-    for (const auto& [contents, expected] : files) {
-        if (contents) {
-            ASSERT_TRUE(writeFile("gamepadmapping.json", contents));
-        } else {
-            deleteFile("gamepadmapping.json");
+    for (const auto& [atStart, expected] : starts) {
+        SCOPED_TRACE(atStart ? atStart : "made after the start");
+        const WorkingFolder folder;
+        if (atStart) {
+            ASSERT_TRUE(writeFile("gamepadmapping.json", atStart));
         }
-        EXPECT_EQ(labels(), expected) << (contents ? contents : "removed");
+        const Game game;
+        EXPECT_EQ(labels(), atStart ? expected : builtIn);
+        ASSERT_TRUE(writeFile("gamepadmapping.json", R"({"32769": "ring", "32770": "circle"})"));
+        EXPECT_EQ(labels(), expected) << "rewritten";
+        deleteFile("gamepadmapping.json");
+        EXPECT_EQ(labels(), builtIn) << "removed";
     }
 }
 

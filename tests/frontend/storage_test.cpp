@@ -115,26 +115,37 @@ TEST(Records, StayResetAfterTheNextRun) {
     EXPECT_EQ(readRecords().stars, 0);
 }
 
-// Only the merging of a run labels the rows.
-TEST(Records, AFirstStartWritesTheValuesAndLeavesTheLabelsAlone) {
+// Only the merging of a run labels the rows: not the reset on a first start, nor the tunnel man's bookkeeping.
+TEST(Records, AreLabelledByTheEndOfARunAlone) {
     const struct {
         std::string_view before;
         std::string thirdLabel;
-    } starts[]{{"", ""}, {"[highscore]\nname3=MOST KILLS\nvalue3=0\n", "MOST KILLS"}};
+    } starts[]{{"", "-"}, {"[highscore]\nname3=MOST KILLS\nvalue3=0\n", "MOST KILLS"}};  // "-": none
+    const auto rows = [](const std::string& key) {
+        const IniFile file("umberlok.ini");
+        std::vector<std::string> texts;
+        for (int row = 1; row <= 10; ++row) texts.push_back(file.text("highscore", key + std::to_string(row), "-"));
+        return texts;
+    };
     for (const auto& [before, thirdLabel] : starts) {
+        SCOPED_TRACE(before);
         const WorkingFolder folder;
         if (!before.empty()) put("umberlok.ini", before);
         const Game game;
         ASSERT_TRUE(global.firstTime);
-        const IniFile file("umberlok.ini");
-        std::vector<std::string> values;
-        std::vector<std::string> labels;
-        for (int row = 1; row <= 10; ++row) {
-            values.push_back(file.text("highscore", "value" + std::to_string(row), "missing"));
-            labels.push_back(file.text("highscore", "name" + std::to_string(row)));
-        }
-        EXPECT_THAT(values, ::testing::ElementsAre("0", "0", "0", "0", "0", "0", "0", "100001", "200001", "0"));
-        EXPECT_THAT(labels, ::testing::ElementsAre("", "", thirdLabel, "", "", "", "", "", "", ""));
+        const std::vector<std::string> labels{"-", "-", thirdLabel, "-", "-", "-", "-", "-", "-", "-"};
+        EXPECT_THAT(rows("value"), ::testing::ElementsAre("0", "0", "0", "0", "0", "0", "0", "100001", "200001", "0"));
+        EXPECT_EQ(rows("name"), labels);
+
+        global.tunnel1 = 250;
+        saveShortcutProgress();
+        EXPECT_THAT(rows("value"), ::testing::ElementsAre("0", "0", "0", "0", "0", "0", "0", "250", "200001", "0"));
+        EXPECT_EQ(rows("name"), labels);
+
+        global.keepScore = true;
+        scrUpdateHighscores(RunEnd::Death);
+        EXPECT_THAT(rows("name"), ::testing::ElementsAre("MONEY", "TIME", "KILLS", "SAVES", "PLAYS", "WINS", "DEATHS",
+                                                         "TUNNEL1", "TUNNEL2", "MINIGAMES"));
     }
 }
 

@@ -183,6 +183,7 @@ TEST(ControlLabels, NameKeysAndButtonsOrGiveTheirCodes) {
     EXPECT_THAT((std::array{scrGetJoy(Pad::A), scrGetJoy(Pad::Start), scrGetJoy(Pad::Right), scrGetJoy(5)}),
                 ElementsAre("A", "START", "RIGHT", "5"));
     ASSERT_TRUE(writeFile("gamepadmapping.json", R"({"32769": "cross"})"));
+    global.gamepadMapping = {{"32769", "cross"}};
     EXPECT_THAT((std::array{scrGetJoy(Pad::A), scrGetJoy(Pad::B)}), ElementsAre("CROSS", "32770"));
 
     const auto typed = [] {
