@@ -28,6 +28,7 @@ private:
         Size size;
     };
 
+    void coverDisplay();
     SDL_Texture* prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling);
     Size outputSize() const;
 
@@ -37,6 +38,7 @@ private:
     Texture image_;
     Texture enlarged_;
     Window granted_;
+    SDL_Point windowedAt_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
 };
 
 }  // namespace umberlok
