@@ -64,28 +64,37 @@ void Display::follow(const Window& wishes) {
     SDL_Window* window = window_.get();
     const bool leaving = granted_.fullscreen && !wishes.fullscreen;
     if (wishes.fullscreen && !granted_.fullscreen) {
-        coverDisplay();
+        covered_ = coverDisplay();
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else if (leaving) {
         SDL_SetWindowFullscreen(window, 0);
     }
     if (wishes.size != granted_.size || leaving) SDL_SetWindowSize(window, wishes.size.width, wishes.size.height);
-    if (leaving) SDL_SetWindowPosition(window, windowedAt_.x, windowedAt_.y);
+    if (leaving && covered_) SDL_SetWindowPosition(window, windowedAt_.x, windowedAt_.y);
     if (wishes.cursorVisible != granted_.cursorVisible) SDL_ShowCursor(wishes.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     granted_ = wishes;
 }
 
 // Full screen is the window manager's to grant. SDL takes the window to have grown to its display's size at once, and
-// sizes the picture for it, but with no window manager to answer the window stays as it was and shows only the top left
-// of the picture. So the window is first made to cover its display by itself; where the window manager then makes it
-// full screen, this changes nothing that shows, and leaving full screen puts the window back where it was.
-void Display::coverDisplay() {
+// sizes the picture for it; but with no window manager to answer, the window stays as it was and shows only a corner
+// of the picture. A window without a frame may have no window manager, so it is first made to cover its display by
+// itself, and is put back where it was on leaving full screen. A framed one is left to the window manager, which puts
+// it back better than SDL can while the frame comes and goes.
+bool Display::coverDisplay() {
     SDL_Window* window = window_.get();
-    SDL_GetWindowPosition(window, &windowedAt_.x, &windowedAt_.y);
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top || left || bottom || right) {
+        return false;
+    }
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return false;
+    SDL_GetWindowPosition(window, &windowedAt_.x, &windowedAt_.y);
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
+    return true;
 }
 
 // Enlarging by a fraction would make some pixels wider than others, and smoothing would blur them all. So the image is

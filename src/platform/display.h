@@ -28,7 +28,7 @@ private:
         Size size;
     };
 
-    void coverDisplay();
+    bool coverDisplay();
     SDL_Texture* prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling);
     Size outputSize() const;
 
@@ -38,7 +38,8 @@ private:
     Texture image_;
     Texture enlarged_;
     Window granted_;
-    SDL_Point windowedAt_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    bool covered_ = false;
+    SDL_Point windowedAt_{};
 };
 
 }  // namespace umberlok

@@ -43,7 +43,7 @@ xdotool keyup Up
 expect_clean_end "climbing out"
 
 # Full screen, switched on and off from the pause menu as a player would. No window manager answers here, so the game
-# has to fill the screen by itself. Both times the whole picture must show, as large as it fits, with even bars.
+# has to fill the screen by itself. Each time the whole picture must show, as large as it fits, with even bars.
 
 # Usage: measure DUMP. Prints the box of the lit pixels, then that of the white and yellow ones (the menu's lines), each as
 # left top right bottom, then how many pixels are yellow (the chosen line).
@@ -82,23 +82,24 @@ menu_opens() {
 
 saved_fullscreen() { grep -q "\"fullscreen\":$1" settings.json; }
 
+# Usage: within LIMIT A B
+within() { (($2 - $3 <= $1 && $3 - $2 <= $1)); }
+
 # Usage: expect_whole_picture WHAT LEFT TOP WIDTH HEIGHT, the area that the picture should fill. Prints the share of the
-# picture's width that the menu takes up.
+# picture's width that the menu takes up, in thousandths.
 expect_whole_picture() {
     local what=$1 x=$2 y=$3 width=$4 height=$5
     look
-    local gaps="bars of $((left - x)), $((x + width - 1 - right)), $((top - y)) and $((y + height - 1 - bottom))"
-    ((left >= x && top >= y && right < x + width && bottom < y + height)) || fail "$what: the picture spills out: $gaps"
-    ((left == x && right == x + width - 1 || top == y && bottom == y + height - 1)) ||
-        fail "$what: the picture does not fill the area either way: $gaps"
-    (((left - x) - (x + width - 1 - right) <= 1 && (x + width - 1 - right) - (left - x) <= 1)) ||
-        fail "$what: uneven bars: $gaps"
-    (((top - y) - (y + height - 1 - bottom) <= 1 && (y + height - 1 - bottom) - (top - y) <= 1)) ||
-        fail "$what: uneven bars: $gaps"
+    local bars=("$((left - x))" "$((x + width - 1 - right))" "$((top - y))" "$((y + height - 1 - bottom))")
+    ((bars[0] >= 0 && bars[1] >= 0 && bars[2] >= 0 && bars[3] >= 0)) || fail "$what: the picture spills out: ${bars[*]}"
+    ((bars[0] + bars[1] == 0 || bars[2] + bars[3] == 0)) || fail "$what: the picture fills neither way: ${bars[*]}"
+    within 1 "${bars[0]}" "${bars[1]}" || fail "$what: uneven bars: ${bars[*]}"
+    within 1 "${bars[2]}" "${bars[3]}" || fail "$what: uneven bars: ${bars[*]}"
     # The menu stands in the middle of the picture: off it, the picture has been cut.
-    local off_x=$((text_left + text_right - left - right)) off_y=$((text_top + text_bottom - top - bottom))
-    ((off_x * off_x <= (right - left) ** 2 / 2500 && off_y * off_y <= (bottom - top) ** 2 / 2500)) ||
-        fail "$what: the menu stands $((off_x / 2)), $((off_y / 2)) pixels off the middle of the picture"
+    within $(((right - left) / 50)) $((text_left + text_right)) $((left + right)) ||
+        fail "$what: the menu stands off the middle of the picture's width"
+    within $(((bottom - top) / 50)) $((text_top + text_bottom)) $((top + bottom)) ||
+        fail "$what: the menu stands off the middle of the picture's height"
     echo $((1000 * (text_right - text_left) / (right - left)))
 }
 
@@ -106,6 +107,8 @@ echo '{"firstLaunch": false}' >settings.json
 start_game
 xdotool windowfocus "$window"
 await "the title's menu does not open" menu_opens
+eval "$(xdotool getwindowgeometry --shell "$window")"
+windowed_at="$X,$Y"
 xdotool key --delay 200 Down Down Down Down Return
 await "the menu does not switch full screen on" saved_fullscreen true
 sleep 1
@@ -119,11 +122,21 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The window is 800 pixels wide and has the screen's shape.
 expected=800x$(((800 * screen_height + screen_width / 2) / screen_width))
 [[ ${WIDTH}x$HEIGHT == "$expected" ]] || fail "left full screen for a window of ${WIDTH}x$HEIGHT, not $expected"
+[[ $X,$Y == "$windowed_at" ]] || fail "left full screen for a window at $X,$Y, not back at $windowed_at"
 windowed_share=$(expect_whole_picture "in a window" "$X" "$Y" "$WIDTH" "$HEIGHT")
-((share - windowed_share <= 20 && windowed_share - share <= 20)) ||
+within 20 "$share" "$windowed_share" ||
     fail "the menu takes up $share/1000 of the picture's width in full screen, but $windowed_share/1000 in a window"
 kill -TERM "$pid"
 expect_clean_end "SIGTERM after full screen"
+
+# The next time, the game starts as it was left.
+echo '{"firstLaunch": false, "fullscreen": true}' >settings.json
+start_game
+xdotool windowfocus "$window"
+await "the title's menu does not show in full screen: the picture may be cut" menu_opens
+expect_whole_picture "full screen from the start" 0 0 "$screen_width" "$screen_height" >/dev/null
+kill -TERM "$pid"
+expect_clean_end "SIGTERM in full screen"
 
 if complaint=$(env -u DISPLAY timeout 10 "$game" 2>&1); then fail "no display, yet no failure"; fi
 [[ $complaint == *display* && $complaint != *$'\n'* ]] || fail "expected one line about the display, not: $complaint"
