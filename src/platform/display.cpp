@@ -61,14 +61,40 @@ void Display::open(const Window& wishes, const Pixels& icon) {
 
 // Only a new wish is acted on, so that a size that the player has dragged the window to stays until the mode changes.
 void Display::follow(const Window& wishes) {
-    if (wishes.fullscreen != granted_.fullscreen) {
-        SDL_SetWindowFullscreen(window_.get(), wishes.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = window_.get();
+    const bool leaving = granted_.fullscreen && !wishes.fullscreen;
+    if (wishes.fullscreen && !granted_.fullscreen) {
+        covered_ = coverDisplay();
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (leaving) {
+        SDL_SetWindowFullscreen(window, 0);
     }
-    if (wishes.size != granted_.size || (granted_.fullscreen && !wishes.fullscreen)) {
-        SDL_SetWindowSize(window_.get(), wishes.size.width, wishes.size.height);
-    }
+    if (wishes.size != granted_.size || leaving) SDL_SetWindowSize(window, wishes.size.width, wishes.size.height);
+    if (leaving && covered_) SDL_SetWindowPosition(window, windowedAt_.x, windowedAt_.y);
     if (wishes.cursorVisible != granted_.cursorVisible) SDL_ShowCursor(wishes.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
     granted_ = wishes;
+}
+
+// Full screen is the window manager's to grant. SDL takes the window to have grown to its display's size at once, and
+// sizes the picture for it; but with no window manager to answer, the window stays as it was and shows only a corner
+// of the picture. A window without a frame may have no window manager, so it is first made to cover its display by
+// itself, and is put back where it was on leaving full screen. A framed one is left to the window manager, which puts
+// it back better than SDL can while the frame comes and goes.
+bool Display::coverDisplay() {
+    SDL_Window* window = window_.get();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top || left || bottom || right) {
+        return false;
+    }
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return false;
+    SDL_GetWindowPosition(window, &windowedAt_.x, &windowedAt_.y);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    return true;
 }
 
 // Enlarging by a fraction would make some pixels wider than others, and smoothing would blur them all. So the image is

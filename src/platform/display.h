@@ -28,6 +28,7 @@ private:
         Size size;
     };
 
+    bool coverDisplay();
     SDL_Texture* prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling);
     Size outputSize() const;
 
@@ -37,6 +38,8 @@ private:
     Texture image_;
     Texture enlarged_;
     Window granted_;
+    bool covered_ = false;
+    SDL_Point windowedAt_{};
 };
 
 }  // namespace umberlok
