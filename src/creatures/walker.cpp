@@ -63,6 +63,7 @@ bool Walker::isCrushed() const {
 void Walker::beCrushed() {
     bleed(x + 8, y + 8, 3);
     playSound(sndCavemanDie);
+    payForCrushing();
     destroy();
 }
 

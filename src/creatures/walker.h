@@ -49,7 +49,8 @@ protected:
     virtual void choosePicture();
 
     virtual Picture stunnedPicture() const;
-    virtual void die() {}  // once, however often the body comes to rest
+    virtual void die() {}             // once, however often the body comes to rest
+    virtual void payForCrushing() {}  // after the blood and the cry, before it is gone
     virtual bool corpseIsMoving() const { return xVel != 0 || yVel != 0; }
     virtual int stateOnRecovering() const { return IDLE; }  // from a stun or a throw
     virtual void takeBlow(const MeleeHit& hit);             // from the front or the back

@@ -80,12 +80,14 @@ Ware chooseWare(ShopStyle style) {
     }
 }
 
+// A bomb box when every chance has failed, with no draw of its own.
 Instance& makeDicePrize(double x, double y) {
-    return *spawnByChance(x, y,
-                          {chanceOf<oJetpack>(40), chanceOf<oCapePickup>(25), chanceOf<oShotgun>(20),
-                           chanceOf<oGloves>(10), chanceOf<oTeleporter>(10), chanceOf<oMattock>(8), chanceOf<oPaste>(8),
-                           chanceOf<oSpringShoes>(8), chanceOf<oSpikeShoes>(8), chanceOf<oCompass>(8),
-                           chanceOf<oPistol>(8), chanceOf<oMachete>(8), chanceOf<oBombBox>(1)});
+    Instance* prize =
+        spawnByChance(x, y,
+                      {chanceOf<oJetpack>(40), chanceOf<oCapePickup>(25), chanceOf<oShotgun>(20), chanceOf<oGloves>(10),
+                       chanceOf<oTeleporter>(10), chanceOf<oMattock>(8), chanceOf<oPaste>(8), chanceOf<oSpringShoes>(8),
+                       chanceOf<oSpikeShoes>(8), chanceOf<oCompass>(8), chanceOf<oPistol>(8), chanceOf<oMachete>(8)});
+    return prize ? *prize : spawn<oBombBox>(x, y);
 }
 
 Instance& makeAnyItem(double x, double y) {

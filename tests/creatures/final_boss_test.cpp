@@ -40,7 +40,7 @@ TEST(FinalBoss, ARockFlakeDrawsItsOwnSpeedBeforeItsLook) {
         const double first = draws.random(4);
         const double xVel = first - draws.random(4);
         const double yVel = -1 - draws.random(2);
-        const Picture look = std::array{sOlmecDebris, sOlmecDebris2, sOlmecDebris3}[draws.rand(0, 2)];
+        const Picture look = std::array{sOlmecDebris2, sOlmecDebris3, sOlmecDebris}[draws.rand(0, 2)];
         const auto& debris = spawn<oOlmecDebris>(24, 8);
         EXPECT_TRUE(draws.keptPace());
         EXPECT_EQ(debris.xVel, xVel);

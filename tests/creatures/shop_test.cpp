@@ -1,6 +1,8 @@
 #include "creatures/damsel.h"
 #include "creatures/shop/shopkeeper.h"
+#include "support/draws.h"
 #include "support/scene.h"
+#include "world/effects/particles.h"
 #include "world/effects/popups.h"
 #include "world/effects/shots.h"
 #include "world/items/dice.h"
@@ -119,6 +121,33 @@ TEST(Shop, AKeeperCrushedOnHisFeetDropsTheGunButNotOneAlreadyDown) {
         EXPECT_TRUE(global.murderer);
         EXPECT_EQ(exists<oShotgun>(), status == oShopkeeper::ATTACK);
     }
+}
+
+TEST(Shop, AKeeperCrushedOnHisFeetBleedsBeforeHisGunFlies) {
+    Shop shop{ShopStyle::General};
+    shop.keeper.status = oShopkeeper::ATTACK;
+    spawn<oBlock>(shop.keeper.x, shop.keeper.y);
+
+    // Three drops of blood, each with its speeds and its weight, and then the gun's two speeds.
+    Draws draws;
+    std::vector<std::pair<double, double>> dropSpeeds;
+    for (int drop = 0; drop < 3; ++drop) {
+        const double drift = draws.random(4);
+        const double xVel = drift - draws.random(4);
+        dropSpeeds.emplace_back(xVel, -1 - draws.random(2));
+        draws.rand(1, 6);
+    }
+    const int gunYVel = draws.rand(4, 6);
+    const int gunXVel = draws.rand(4, 6);
+
+    shop.keeper.step();
+    ASSERT_TRUE(draws.keptPace());
+    std::vector<std::pair<double, double>> bled;
+    for (const oBlood& drop : all<oBlood>()) bled.emplace_back(drop.xVel, drop.yVel);
+    EXPECT_EQ(bled, dropSpeeds);
+    const auto& gun = Scene::only<oShotgun>();
+    EXPECT_EQ(gun.xVel, gunXVel);
+    EXPECT_EQ(gun.yVel, gunYVel);
 }
 
 TEST(Shop, OffencesAddUpWithinOneFrameOnlyEvenOutOfSight) {

@@ -217,6 +217,34 @@ TEST(Stock, ABombShopDrawsOnlyForItsSpecials) {
     }
 }
 
+TEST(Stock, ADicePrizeIsABombBoxWhenEveryChanceFailsWithNoDrawForIt) {
+    const Scene scene("| |");
+    const std::pair<int, const KindInfo*> chances[] = {
+        {40, &kindOf<oJetpack>()}, {25, &kindOf<oCapePickup>()}, {20, &kindOf<oShotgun>()},
+        {10, &kindOf<oGloves>()},  {10, &kindOf<oTeleporter>()}, {8, &kindOf<oMattock>()},
+        {8, &kindOf<oPaste>()},    {8, &kindOf<oSpringShoes>()}, {8, &kindOf<oSpikeShoes>()},
+        {8, &kindOf<oCompass>()},  {8, &kindOf<oPistol>()},      {8, &kindOf<oMachete>()},
+    };
+    int leftOvers = 0;
+    for (int prize = 0; prize < 40; ++prize) {
+        Draws draws;
+        const KindInfo* expected = nullptr;
+        for (const auto& [odds, kind] : chances) {
+            if (draws.oneIn(odds)) {
+                expected = kind;
+                break;
+            }
+        }
+        if (!expected) {
+            expected = &kindOf<oBombBox>();
+            ++leftOvers;
+        }
+        EXPECT_EQ(&scrGenerateItem(0, 0, ItemTable::DicePrize).kind(), expected);
+        ASSERT_TRUE(draws.keptPace());
+    }
+    EXPECT_GT(leftOvers, 0);
+}
+
 TEST(Stock, PricesRiseByATenthForEachLevelAfterTheSecond) {
     const Scene scene("| |");
     for (const auto& [level, price] : {std::pair{2, 2500}, {3, 2750}, {15, 5750}}) {

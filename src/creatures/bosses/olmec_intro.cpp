@@ -106,11 +106,11 @@ void oOlmec::beginFight() {
 }
 
 void oOlmecDebris::create() {
-    // A speed of its own first, though whoever throws it sets another.
+    // A speed of its own first, though whoever throws it sets another; then a look, the plain one last.
     const double drift = random(4);
     xVel = drift - random(4);
     yVel = -1 - random(2);
-    play(std::array{sOlmecDebris, sOlmecDebris2, sOlmecDebris3}[rand(0, 2)], 0.3);
+    play(std::array{sOlmecDebris2, sOlmecDebris3, sOlmecDebris}[rand(0, 2)], 0.3);
 }
 
 void oOlmecDebris::step() {

@@ -222,12 +222,11 @@ void oShopkeeper::die() {
     }
 }
 
-void oShopkeeper::beCrushed() {
+void oShopkeeper::payForCrushing() {
     if (hp > 0) recordKill(KillOf::Shopkeeper, global.shopkeepers);
     global.murderer = true;
     // A keeper already down has let go of the gun, or keeps it under the rock with him.
     if (!isDown()) dropGun();
-    Walker::beCrushed();
 }
 
 void oShopkeeper2::create() {

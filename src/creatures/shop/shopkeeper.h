@@ -30,7 +30,7 @@ private:
     enum class Grudge { None, Fresh, Settled };
 
     const Poses& poses() const override;
-    void beCrushed() override;
+    void payForCrushing() override;
     void act() override;
     void tumble() override;
     Picture stunnedPicture() const override;
