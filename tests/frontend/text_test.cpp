@@ -137,14 +137,46 @@ TEST(Locale, TakesTrueTypeForLettersThatThePictureFontsLack) {
     EXPECT_TRUE(global.messageBackground);
 }
 
-TEST(Locale, UsesTrueTypeWithoutAPictureFont) {
+struct Letter {
+    int x = 0;
+    int y = 0;
+    int size = 0;  // in pixels
+    bool operator==(const Letter&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Letter& letter) {
+        return out << letter.size << " px at " << letter.x << "," << letter.y;
+    }
+};
+
+std::vector<Letter> trueTypeLetters(char32_t character) {
+    std::vector<Letter> letters;
+    for (const DrawCommand& command : runtime().drawList().commands) {
+        const auto* glyph = std::get_if<GlyphDraw>(&command);
+        if (glyph && glyph->character == character) {
+            letters.push_back({glyph->cell.left, glyph->cell.top, glyph->pixelSize});
+        }
+    }
+    return letters;
+}
+
+// Everything is laid out by the cells of the font's own description: the HUD's numbers twice its size and moved by its
+// offset, the message lines a small cell apart, the first raised by half a cell over its box.
+TEST(Locale, LaysTrueTypeTextOutInTheCellsOfTheFontsDescription) {
     const WorkingFolder folder;
     addDanish();
-    ASSERT_TRUE(
-        writeFile("locale/locales/da/font.json", R"({"fontName": "terminus", "fontWidth": 7, "fontHeight": 12})"));
-    const Game game({.language = std::string(DANISH)});
+    ASSERT_TRUE(writeFile("locale/locales/da/font.json", R"({"fontName": "terminus", "fontWidth": 7, "fontHeight": 12,
+                                                             "fontOffsetY": -3, "messageBackground": true})"));
+    Game game({.language = std::string(DANISH)});
     EXPECT_EQ(global.fontLarge.cell(), (Size{14, 24}));
     EXPECT_EQ(centredX("SIM", TextSize::Small), 150);
+
+    game.session.enterRoom(
+        Room{.name = "rEmpty", .placements = {{&kindOf<oGame>()}, {&kindOf<oPlayer1>(), Point{160, 120}}}});
+    global.drawHUD = true;
+    showMessage("HI", "THERE", 1);
+    game.run();
+    EXPECT_THAT(trueTypeLetters(U'4'), ElementsAre(Letter{24, 5, 24}, Letter{80, 5, 24}, Letter{136, 5, 24}));
+    EXPECT_THAT(trueTypeLetters(U'H'), ElementsAre(Letter{153, 206, 12}, Letter{150, 224, 12}));
+    EXPECT_THAT(boxesShown(), ElementsAre(Rect{151, 206, 165, 218}, Rect{141, 224, 176, 236}));
 }
 
 TEST(Locale, StaysReadableWhateverIsMissing) {
