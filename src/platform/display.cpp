@@ -54,7 +54,8 @@ void Display::open(const Window& wishes, const Pixels& icon) {
                  "cannot draw in the window"));
     setIcon(window_.get(), icon);
     SDL_RendererInfo info{};
-    enlargesHere_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    enlargesHere_ = Enlarger::AVAILABLE && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_StopTextInput();  // or an input method would swallow the keys
     granted_.size = wishes.size;
     follow(wishes);
@@ -116,9 +117,9 @@ SDL_Texture* Display::enlargeHere(const SDL_Surface& image, int factor, Size pla
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-    enlarger_.enlarge(image, factor, {static_cast<Uint32*>(pixels), pitch / 4, place});
+    const bool done = enlarger_.enlarge(image, factor, {static_cast<Uint32*>(pixels), pitch / 4, place});
     SDL_UnlockTexture(texture);
-    return texture;
+    return done ? texture : nullptr;
 }
 
 SDL_Texture* Display::prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling) {

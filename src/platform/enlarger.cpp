@@ -35,7 +35,7 @@ std::vector<Enlarger::Sample> samplesAlong(int length, int factor, int out) {
         }
         const int from = static_cast<int>(std::max<std::int64_t>(first, 0) / factor);
         const int to = static_cast<int>(std::min(first + 1, enlarged - 1) / factor);
-        // Two halves of one pixel blend to that pixel, whatever their weights.
+        // Two neighbours within one pixel of the image blend to that pixel, whatever their weights.
         if (from == to) weight = 0;
         samples.push_back({from, to, WHOLE - weight, weight});
     }
@@ -50,7 +50,7 @@ namespace {
 
 constexpr int BY = 4;  // pixels of the output at a time
 
-// Writes the first of the four pixels, as many as there are room for.
+// Writes the four pixels, or as many of them as there is room for.
 void store(__m128i pixels, Uint32* out, int room) {
     if (room >= BY) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
@@ -116,7 +116,9 @@ const Enlarger::Across& Enlarger::filteredAcross(const SDL_Surface& image, int r
     return across;
 }
 
-void Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& out) {
+bool Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& out) {
+    // Two pixels side by side are read at once.
+    if (image.w < 2) return false;
     prepare(image, factor, out.size);
     for (Across& across : across_) across.row = -1;
     const int width = out.size.width;
@@ -148,11 +150,14 @@ void Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& ou
         };
         for (int x = 0; x < width; x += BY) store(_mm_packus_epi16(two(x / 2), two(x / 2 + 1)), row + x, width - x);
     }
+    return true;
 }
 
 #else
 
-void Enlarger::enlarge(const SDL_Surface&, int, const PixelRows&) {}
+bool Enlarger::enlarge(const SDL_Surface&, int, const PixelRows&) {
+    return false;
+}
 
 #endif
 

@@ -29,7 +29,8 @@ public:
         false;
 #endif
 
-    void enlarge(const SDL_Surface& image, int factor, const PixelRows& out);
+    // False, and nothing done, for an image less than two pixels wide, or without the vector instructions.
+    bool enlarge(const SDL_Surface& image, int factor, const PixelRows& out);
 
     // Where the filter reads, for one pixel of the output along one side: the pixels of the image on either side of
     // its middle, and their weights out of 128.
