@@ -53,6 +53,9 @@ void Display::open(const Window& wishes, const Pixels& icon) {
         required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
                  "cannot draw in the window"));
     setIcon(window_.get(), icon);
+    SDL_RendererInfo info{};
+    enlargesHere_ = Enlarger::AVAILABLE && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_StopTextInput();  // or an input method would swallow the keys
     granted_.size = wishes.size;
     follow(wishes);
@@ -103,13 +106,26 @@ bool Display::coverDisplay() {
 void Display::show(const SDL_Surface& image) {
     SDL_Renderer* renderer = renderer_.get();
     const Size size{image.w, image.h};
-    SDL_Texture* shown = prepare(image_, size, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(shown, nullptr, image.pixels, image.pitch);
-
     const SDL_Rect place = letterbox(size, outputSize());
     const int factor = (place.h + size.height - 1) / size.height;
+    SDL_Texture* shown = enlargesHere_ ? enlargeHere(image, factor, {place.w, place.h}) : nullptr;
+    if (!shown) shown = enlargeInRenderer(image, factor, {place.w, place.h});
+    if (Size{place.w, place.h} != outputSize()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);  // for the bars
+    }
+    SDL_RenderCopy(renderer, shown, nullptr, &place);
+    SDL_RenderPresent(renderer);
+}
+
+// A graphics card enlarges and smooths the texture for nothing.
+SDL_Texture* Display::enlargeInRenderer(const SDL_Surface& image, int factor, Size place) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Size size{image.w, image.h};
+    SDL_Texture* shown = prepare(image_, size, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
+    SDL_UpdateTexture(shown, nullptr, image.pixels, image.pitch);
     const Size whole{size.width * factor, size.height * factor};
-    if (whole != Size{place.w, place.h}) {
+    if (whole != place) {
         SDL_Texture* enlarged = prepare(enlarged_, whole, SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear);
         if (enlarged && SDL_SetRenderTarget(renderer, enlarged) == 0) {
             SDL_RenderCopy(renderer, shown, nullptr, nullptr);
@@ -117,12 +133,19 @@ void Display::show(const SDL_Surface& image) {
             shown = enlarged;
         }
     }
-    if (Size{place.w, place.h} != outputSize()) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);  // for the bars
-    }
-    SDL_RenderCopy(renderer, shown, nullptr, &place);
-    SDL_RenderPresent(renderer);
+    return shown;
+}
+
+// SDL's software renderer would make the enlarged image and then filter it, both on the processor; the same pixels come
+// far sooner straight from the image, into a texture of the size shown, which is then only copied.
+SDL_Texture* Display::enlargeHere(const SDL_Surface& image, int factor, Size place) {
+    SDL_Texture* texture = prepare(enlargedHere_, place, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    const bool done = enlarger_.enlarge(image, factor, {static_cast<Uint32*>(pixels), pitch / 4, place});
+    SDL_UnlockTexture(texture);
+    return done ? texture : nullptr;
 }
 
 SDL_Texture* Display::prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling) {
@@ -146,6 +169,16 @@ Size Display::outputSize() const {
     Size size;
     SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
     return size;
+}
+
+Surface Display::shownPixels() const {
+    const Size size = outputSize();
+    Surface pixels(required(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888),
+                            "cannot make a copy of the window"));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch) != 0) {
+        failSdl("cannot read the window");
+    }
+    return pixels;
 }
 
 Point Display::toImage(Point inWindow) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/system.h"
+#include "platform/enlarger.h"
 #include "platform/picture_store.h"
 
 namespace umberlok {
@@ -22,6 +23,9 @@ public:
     Size windowSize() const;
     Point toImage(Point inWindow) const;
 
+    // What the window shows, read back from the renderer.
+    Surface shownPixels() const;
+
 private:
     struct Texture {
         Owned<SDL_Texture, SDL_DestroyTexture> handle;
@@ -30,6 +34,8 @@ private:
 
     bool coverDisplay();
     SDL_Texture* prepare(Texture& texture, Size size, SDL_TextureAccess access, SDL_ScaleMode scaling);
+    SDL_Texture* enlargeInRenderer(const SDL_Surface& image, int factor, Size place);
+    SDL_Texture* enlargeHere(const SDL_Surface& image, int factor, Size place);
     Size outputSize() const;
 
     Subsystem video_;
@@ -37,6 +43,9 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Texture image_;
     Texture enlarged_;
+    bool enlargesHere_ = false;  // when the renderer works on the processor anyway
+    Enlarger enlarger_;
+    Texture enlargedHere_;
     Window granted_;
     bool covered_ = false;
     SDL_Point windowedAt_{};

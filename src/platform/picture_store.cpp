@@ -1,5 +1,7 @@
 #include "platform/picture_store.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 namespace umberlok {
@@ -20,11 +22,24 @@ Pixels PictureStore::frame(Picture picture, int number) {
     const int width = picture->width;
     const int height = picture->height;
     const auto [entry, isNew] = strips_.try_emplace(picture.operator->());
-    Surface& strip = entry->second;
-    if (isNew) strip = loadStrip(picture);
+    Strip& strip = entry->second;
+    if (isNew) {
+        strip.surface = loadStrip(picture);
+        strip.opaque.assign(picture->frames, -1);
+    }
+    const SDL_Surface* surface = strip.surface.get();
     // A file may be damaged, or have changed since the game measured it.
-    if (!strip || strip->w < width * picture->frames || strip->h < height) return {};
-    return {strip.get(), {number * width, 0, width, height}};
+    if (!surface || surface->w < width * picture->frames || surface->h < height) return {};
+    const SDL_Rect area{number * width, 0, width, height};
+    signed char& opaque = strip.opaque[number];
+    if (opaque < 0) {
+        opaque = 1;
+        for (int y = 0; y < height && opaque; ++y) {
+            const Uint32* row = &pixelAt(*surface, area.x, y);
+            opaque = std::all_of(row, row + width, [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
+        }
+    }
+    return {strip.surface.get(), area, opaque > 0};
 }
 
 }  // namespace umberlok

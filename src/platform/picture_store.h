@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/picture.h"
 #include "platform/sdl.h"
@@ -11,6 +12,7 @@ namespace umberlok {
 struct Pixels {
     SDL_Surface* surface = nullptr;
     SDL_Rect area{};
+    bool opaque = false;  // every pixel of the frame, so that laying it over anything only copies it
 };
 
 // The pixels of the built-in pictures and of those that the game has loaded from files, unpacked on first use.
@@ -20,7 +22,12 @@ public:
     void forget() { strips_.clear(); }  // frees the pixels; what is still wanted is unpacked again
 
 private:
-    std::unordered_map<const PictureInfo*, Surface> strips_;
+    struct Strip {
+        Surface surface;
+        std::vector<signed char> opaque;  // by frame, once looked at
+    };
+
+    std::unordered_map<const PictureInfo*, Strip> strips_;
 };
 
 }  // namespace umberlok

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace umberlok {
 namespace {
@@ -87,6 +88,18 @@ void Renderer::draw(const DiscDraw& command) {
 }
 
 void Renderer::blit(const Pixels& pixels, int left, int top, Colour tint, double alpha) {
+    // SDL would blend each pixel, and lay it as it is. Its unused channel comes out as in the picture: full.
+    if (pixels.opaque && tint == WHITE && toOpacity(alpha) == OPAQUE) {
+        const SDL_Rect& area = pixels.area;
+        const Rect covered = clipped({left, top, left + area.w - 1, top + area.h - 1});
+        if (covered.empty()) return;
+        const std::size_t bytes = sizeof(Uint32) * (covered.right - covered.left + 1);
+        for (int y = covered.top; y <= covered.bottom; ++y) {
+            std::memcpy(&pixelAt(*image_, covered.left, y),
+                        &pixelAt(*pixels.surface, area.x + covered.left - left, area.y + y - top), bytes);
+        }
+        return;
+    }
     SDL_SetSurfaceColorMod(pixels.surface, tint.red, tint.green, tint.blue);
     SDL_SetSurfaceAlphaMod(pixels.surface, toOpacity(alpha));
     SDL_Rect place{left, top, 0, 0};

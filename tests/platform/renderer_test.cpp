@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -74,6 +75,47 @@ TEST_F(RendererTest, ShapesAreClippedAndAlphaBlends) {
         const Colour colour = Colour::fromHex(pixelAt(renderer.render({{1, 1}, RED, {command}}), 0, 0));
         EXPECT_NEAR(colour.red, 255, 2);
         EXPECT_NEAR(colour.green, 128, 2);
+    }
+}
+
+// A picture without a see-through pixel is copied rather than blended, which must come to the very same pixels,
+// however it is cut by the edges of the image. Its second frame has one clear pixel, and its third a half-clear one.
+TEST(Renderer, LaysAnOpaquePictureAsSdlBlendsIt) {
+    const WorkingFolder folder;
+    const Size frame{5, 3};
+    const Surface strip(SDL_CreateRGBSurfaceWithFormat(0, 3 * frame.width, frame.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::mt19937 random(3);
+    for (int y = 0; y < strip->h; ++y) {
+        for (int x = 0; x < strip->w; ++x) pixelAt(*strip, x, y) = static_cast<Uint32>(random()) | 0xff000000;
+    }
+    pixelAt(*strip, frame.width + 2, 1) = 0;
+    pixelAt(*strip, 2 * frame.width + 4, 2) &= 0x80ffffff;
+    IMG_SavePNG(strip.get(), "opaque.png");
+    const Picture picture = loadPicture("opaque.png", 3);
+    SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_BLEND);
+
+    const Size size{9, 7};
+    Renderer renderer;  // which looks at each frame once
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{-2, -1}, std::pair{7, 5}, std::pair{-6, 0}}) {
+        for (int number = 0; number < 3; ++number) {
+            for (const Style& style : {Style{}, Style{.blend = YELLOW}, Style{.alpha = 0.5}}) {
+                const SDL_Surface& seen = renderer.render(
+                    {size, Colour{0, 0, 255}, {PictureDraw{picture, number, {0, 0, 4, 2}, x, y, 0, 0, style}}});
+                const Surface expected(
+                    SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+                SDL_FillRect(expected.get(), nullptr, 0x0000ff);
+                SDL_SetSurfaceColorMod(strip.get(), style.blend.red, style.blend.green, style.blend.blue);
+                SDL_SetSurfaceAlphaMod(strip.get(), style.alpha == 1 ? 255 : 128);
+                SDL_Rect part{number * frame.width, 0, frame.width, frame.height};
+                SDL_Rect place{x, y, 0, 0};
+                SDL_BlitSurface(strip.get(), &part, expected.get(), &place);
+                for (int i = 0; i < size.width * size.height; ++i) {
+                    ASSERT_EQ(pixelAt(seen, i % size.width, i / size.width),
+                              pixelAt(*expected, i % size.width, i / size.width))
+                        << "frame " << number << " at " << x << ", " << y << ", pixel " << i;
+                }
+            }
+        }
     }
 }
 

@@ -1,0 +1,130 @@
+#include "platform/enlarger.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/display.h"
+
+namespace umberlok {
+namespace {
+
+using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+// Every channel of every pixel at random, the unused one too, so that no mix-up of pixels or channels goes unseen.
+Surface noise(Size size, std::mt19937& random) {
+    Surface image(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) pixelAt(*image, x, y) = static_cast<Uint32>(random());
+    }
+    return image;
+}
+
+// The window's picture as SDL's software renderer makes it: the image copied to a texture a whole number of times its
+// size, with the nearest pixel, and that filtered to the size shown; or, at that very size, copied straight there.
+Surface bySdl(const SDL_Surface& image, int factor, Size out) {
+    Surface shown(SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_RGB888));
+    const Renderer renderer(SDL_CreateSoftwareRenderer(shown.get()));
+    const Texture small(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, image.w, image.h));
+    SDL_SetTextureScaleMode(small.get(), SDL_ScaleModeNearest);
+    SDL_UpdateTexture(small.get(), nullptr, image.pixels, image.pitch);
+    const Size whole{image.w * factor, image.h * factor};
+    if (whole == out) {
+        SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
+        return shown;
+    }
+    const Texture enlarged(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, whole.width, whole.height));
+    SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer.get(), enlarged.get());
+    SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), enlarged.get(), nullptr, nullptr);
+    return shown;
+}
+
+// The first pixel that differs, or nothing.
+std::string firstDifference(const SDL_Surface& seen, const SDL_Surface& expected, int left = 0, int top = 0) {
+    for (int y = 0; y < expected.h; ++y) {
+        for (int x = 0; x < expected.w; ++x) {
+            const Uint32 one = pixelAt(seen, left + x, top + y);
+            const Uint32 other = pixelAt(expected, x, y);
+            if (one != other) {
+                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " + std::to_string(one) + " against " +
+                       std::to_string(other);
+            }
+        }
+    }
+    return "";
+}
+
+struct Case {
+    Size image;
+    int factor;
+    Size out;
+};
+
+TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
+    if (!Enlarger::AVAILABLE) GTEST_SKIP() << "this processor lacks the vector instructions";
+    const Case cases[] = {
+        {{427, 240}, 2, {800, 450}},                                 // the window at first
+        {{427, 240}, 5, {1920, 1079}},                               // a full screen
+        {{427, 240}, 2, {854, 480}},                                 // just twice the size
+        {{320, 240}, 3, {960, 720}},   {{320, 240}, 3, {853, 640}},  // an odd width, and three pixels to one
+        {{450, 240}, 2, {799, 426}},   {{427, 240}, 1, {301, 169}},  // a window smaller than the image
+        {{3, 2}, 4, {11, 7}},                                        // every pixel at an edge
+        {{2, 2}, 1, {2, 2}},
+    };
+    std::mt19937 random(7);
+    for (const auto& [size, factor, out] : cases) {
+        Enlarger enlarger;
+        // Twice, since nothing of one frame may leak into the next.
+        for (int frame = 0; frame < 2; ++frame) {
+            const Surface image = noise(size, random);
+            const Surface expected = bySdl(*image, factor, out);
+            // With a pitch wider than the rows, whose spare pixels the enlarger must leave alone.
+            const int pitch = out.width + 3;
+            Surface seen(SDL_CreateRGBSurfaceWithFormat(0, pitch, out.height, 32, SDL_PIXELFORMAT_RGB888));
+            SDL_FillRect(seen.get(), nullptr, 0x12345678);
+            ASSERT_TRUE(enlarger.enlarge(*image, factor, {static_cast<Uint32*>(seen->pixels), seen->pitch / 4, out}));
+            EXPECT_EQ(firstDifference(*seen, *expected), "")
+                << size.width << " x " << size.height << " by " << factor << " to " << out.width << " x " << out.height
+                << ", frame " << frame;
+            for (int y = 0; y < out.height; ++y) ASSERT_EQ(pixelAt(*seen, out.width + 2, y), 0x12345678u);
+        }
+    }
+}
+
+// The real window, where SDL has no graphics card to use and works on the processor.
+TEST(Enlarger, TheWindowShowsTheImageAsSdlWouldHave) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Size image{427, 240};
+    std::mt19937 random(13);
+    for (const Size window : {Size{800, 450}, Size{1000, 450}}) {
+        Display display;
+        display.open({.size = window}, {});
+        const SDL_Rect place = letterbox(image, window);
+        for (int frame = 0; frame < 3; ++frame) {
+            const Surface shown = noise(image, random);
+            display.show(*shown);
+            const Surface seen = display.shownPixels();
+            const Surface expected = bySdl(*shown, 2, {place.w, place.h});
+            // The unused channel of the window's pixels is its own.
+            for (SDL_Surface* picture : {seen.get(), expected.get()}) {
+                for (int y = 0; y < picture->h; ++y) {
+                    for (int x = 0; x < picture->w; ++x) pixelAt(*picture, x, y) &= 0xffffff;
+                }
+            }
+            EXPECT_EQ(firstDifference(*seen, *expected, place.x, place.y), "")
+                << window.width << " x " << window.height;
+            if (place.x > 0) {
+                EXPECT_EQ(pixelAt(*seen, 0, 0), 0u) << "a bar";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace umberlok
