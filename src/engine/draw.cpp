@@ -74,9 +74,10 @@ void drawOverEverything(Colour colour, double alpha) {
     if (alpha > 0) canvas.list.commands.emplace_back(RectDraw{canvas.screen(), colour, std::min(alpha, 1.0)});
 }
 
-Font Font::fromStrip(Picture strip, std::string_view characters) {
+Font Font::fromStrip(Picture strip, std::string_view characters, int lineHeight) {
     Font font;
-    font.cell_ = {strip->width, strip->height};
+    font.cell_ = {strip->width, std::min(strip->height, lineHeight)};
+    font.above_ = strip->height - font.cell_.height;
     font.strip_ = strip;
     font.characters_ = decodeText(characters).substr(0, strip->frames);
     return font;
@@ -103,11 +104,11 @@ void Font::draw(std::string_view text, double x, double y, Colour colour, double
         if (strip_) {
             addIfOnScreen({strip_,
                            static_cast<int>(characters_.find(character)),
-                           cell.moved(-cell.left, -cell.top),
+                           {0, 0, strip_->width - 1, strip_->height - 1},
                            cell.left,
                            cell.top,
                            0,
-                           0,
+                           above_,
                            {.alpha = alpha, .blend = colour}});
         } else {
             canvas.list.commands.emplace_back(GlyphDraw{trueTypeFile_, cell_.height, character, cell, colour, alpha});

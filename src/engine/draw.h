@@ -29,8 +29,9 @@ class Font {
 public:
     Font() = default;
 
-    // The n-th character of the list is the n-th frame of the strip.
-    static Font fromStrip(Picture strip, std::string_view characters);
+    // The n-th character of the list is the n-th frame of the strip. A frame taller than the line stands on it, and
+    // what is above reaches over the line: that is where the accents over capitals go.
+    static Font fromStrip(Picture strip, std::string_view characters, int lineHeight);
     static Font fromTrueType(std::string_view file, Size cell);
 
     Size cell() const { return cell_; }
@@ -39,6 +40,7 @@ public:
 
 private:
     Size cell_;
+    int above_ = 0;  // rows of each frame over the line
     Picture strip_;
     std::u32string characters_;
     std::string_view trueTypeFile_;

@@ -50,7 +50,8 @@ bool loadPictureFonts(const std::string& folder) {
     Metrics metrics{.offsetY = readOffset(description)};
     readCell(description, "fontSmall", metrics.small);
     readCell(description, "fontLarge", metrics.large);
-    useFonts(Font::fromStrip(small, characters), Font::fromStrip(large, characters), metrics);
+    useFonts(Font::fromStrip(small, characters, metrics.small.height),
+             Font::fromStrip(large, characters, metrics.large.height), metrics);
     return true;
 }
 
@@ -84,7 +85,9 @@ bool loadFonts(const std::string& localeFolder) {
 }
 
 void useBuiltInFonts() {
-    useFonts(Font::fromStrip(sFontSmall, BUILT_IN_CHARACTERS), Font::fromStrip(sFontLarge, BUILT_IN_CHARACTERS), {});
+    const Metrics metrics;
+    useFonts(Font::fromStrip(sFontSmall, BUILT_IN_CHARACTERS, metrics.small.height),
+             Font::fromStrip(sFontLarge, BUILT_IN_CHARACTERS, metrics.large.height), metrics);
 }
 
 }  // namespace umberlok

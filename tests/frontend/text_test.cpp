@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 constexpr std::string_view LEDGE = R"(
     |     |
@@ -123,6 +124,25 @@ TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
         EXPECT_FALSE(global.messageBackground);
         showInEmptyRoom(game, tr("PRESS ") + tr("RUN"), languageName());
         EXPECT_THAT(fontsShown(), ElementsAre("locale/locales/" + id + "/charset/charset_small.png"));
+    }
+}
+
+// The rows of each letter's frame above and below the line it is laid out in. The small font keeps two rows over the
+// line for the accents over its capitals, and the line spacing stays the cell's.
+TEST(Locale, PictureLettersStandOnTheLineWithRoomForAccentsAbove) {
+    const WorkingFolder folder;
+    for (const std::string id : {"de", "en"}) {
+        SCOPED_TRACE(id);
+        Game game({.language = id});
+        showInEmptyRoom(game, "TUÉS", "");
+        std::vector<std::pair<int, int>> rows;
+        for (const DrawCommand& command : runtime().drawList().commands) {
+            const auto* letter = std::get_if<PictureDraw>(&command);
+            if (!letter || !letter->picture->name.ends_with("charset_small.png")) continue;
+            EXPECT_EQ(letter->y, 224 - global.fontSmallHeight);
+            rows.emplace_back(letter->originY, letter->part.bottom - letter->part.top + 1 - letter->originY);
+        }
+        EXPECT_THAT(rows, ElementsAre(Pair(2, 8), Pair(2, 8), Pair(2, 8), Pair(2, 8)));
     }
 }
 

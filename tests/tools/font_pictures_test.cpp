@@ -32,8 +32,8 @@ bool isLetter(const Pixel& pixel) {
     return pixel.drawn() && pixel.key != 'k';
 }
 
-// The pieces of a letter that meet side by side. The outline draws ink between pieces that meet only at a corner, so
-// each piece reads apart from the others. Largest first.
+// The pieces of a letter. Pixels that meet only at a corner read as one mark once the screen is enlarged, for all the
+// ink that the outline draws beside them, so they make one piece. Largest first.
 std::vector<std::vector<Offset>> piecesOf(const Canvas& frame) {
     std::vector<std::vector<Offset>> pieces;
     std::vector<bool> seen(static_cast<std::size_t>(frame.width() * frame.height()));
@@ -48,11 +48,13 @@ std::vector<std::vector<Offset>> piecesOf(const Canvas& frame) {
             seen[y * frame.width() + x] = true;
             for (std::size_t next = 0; next < piece.size(); ++next) {
                 const Offset at = piece[next];
-                for (const Offset step : {Offset{1, 0}, Offset{-1, 0}, Offset{0, 1}, Offset{0, -1}}) {
-                    const Offset neighbour{at.x + step.x, at.y + step.y};
-                    if (!unseenLetter(neighbour)) continue;
-                    seen[neighbour.y * frame.width() + neighbour.x] = true;
-                    piece.push_back(neighbour);
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const Offset neighbour{at.x + dx, at.y + dy};
+                        if (!unseenLetter(neighbour)) continue;
+                        seen[neighbour.y * frame.width() + neighbour.x] = true;
+                        piece.push_back(neighbour);
+                    }
                 }
             }
             pieces.push_back(std::move(piece));
@@ -63,7 +65,8 @@ std::vector<std::vector<Offset>> piecesOf(const Canvas& frame) {
 }
 
 // An accented capital must read as the capital it is beside the plain one: as wide, nearly as tall, and standing on
-// the same line (or hanging from the same top, for a mark below), with its accent wholly above it.
+// the same line (or hanging from the same top, for a mark below), with its accent wholly above it and a row of ink
+// between the two.
 TEST(FontPictures, AccentedCapitalsStandAsTallAsThePlainOnes) {
     enum class Mark { Above, Below, None };
     const struct {
@@ -90,7 +93,7 @@ TEST(FontPictures, AccentedCapitalsStandAsTallAsThePlainOnes) {
         for (const auto& [accented, plain, mark] : letters) {
             SCOPED_TRACE(font + " " + accented);
             const Canvas& frame = frameOf(accented);
-            const int row = frame.height() / 8;  // one row of the shapes that both fonts are drawn from
+            const int row = frame.width() / 8;  // one row of the shapes that both fonts are drawn from
             const auto plainPieces = piecesOf(frameOf(plain));
             ASSERT_EQ(plainPieces.size(), 1);
             const Box capital = boxOf(plainPieces.front());
@@ -103,7 +106,7 @@ TEST(FontPictures, AccentedCapitalsStandAsTallAsThePlainOnes) {
             EXPECT_GE(body.height(), capital.height() - row);
 
             const auto piecesAbove = std::ranges::count_if(
-                pieces | std::views::drop(1), [&](const auto& piece) { return boxOf(piece).bottom < body.top; });
+                pieces | std::views::drop(1), [&](const auto& piece) { return boxOf(piece).bottom + 1 < body.top; });
             switch (mark) {
                 case Mark::Above:
                     EXPECT_EQ(body.bottom, capital.bottom);
@@ -118,6 +121,33 @@ TEST(FontPictures, AccentedCapitalsStandAsTallAsThePlainOnes) {
                     EXPECT_EQ(body.bottom, capital.bottom);
                     EXPECT_EQ(pieces.size(), 1);
                     break;
+            }
+        }
+    }
+}
+
+// Above the line that text is laid out in, a font draws nothing but the accents over capitals, so that a line of
+// text close above another keeps all of its letters.
+TEST(FontPictures, OnlyAccentsReachAboveTheLine) {
+    const std::string accented = "ÄÖÜÁÉÍÓÚÑÀÂÈÊËÎÏÔÙÛÃÕ";
+    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
+    for (const std::string font : {"sFontSmall", "sFontLarge"}) {
+        const Declaration& declaration = gallery.declarations().at(font);
+        const Drawing& drawing = gallery.drawing(declaration);
+        const int line = declaration.layout.origin.y;
+        for (std::size_t i = 0; i < declaration.letters.size(); ++i) {
+            const std::string& letter = declaration.letters[i];
+            SCOPED_TRACE(font + " " + letter);
+            const Canvas& frame = drawing.frames.at(i);
+            EXPECT_EQ(frame.height() - line, font == "sFontSmall" ? 8 : 16);
+            int drawnAbove = 0;
+            for (int y = 0; y < line; ++y) {
+                for (int x = 0; x < frame.width(); ++x) drawnAbove += frame.at(x, y).drawn();
+            }
+            if (accented.find(letter) == std::string::npos) {
+                EXPECT_EQ(drawnAbove, 0);
+            } else if (font == "sFontSmall") {
+                EXPECT_GT(drawnAbove, 0);  // the accent stands over the capital, not on it
             }
         }
     }

@@ -28,7 +28,9 @@ std::string draw(const std::string& source) {
 }
 
 TEST(PictureCompiler, CommandsDrawWhatTheGuideSays) {
-    const std::string parts = "\npart p 2x2 frames 2\nletters \"AÉ\"\ngrid\n|ab|cc|\n|c.|.a|";
+    const std::string parts =
+        "\npart p 2x2 frames 2\nletters \"AÉ\"\ngrid\n|ab|cc|\n|c.|.a|"
+        "\npicture f 1x2 origin 0,1\nletters \"B\"\ngrid\n|a|\n|b|";
     const std::pair<std::string, std::string> cases[] = {
         {"3x1 frames 3\nfill c\ngrid\n|a._|.b.|", "ac. cbc ac."},
         {"1x1 frames 4\nframe 0,2-3\nfill a\nframe all\nfill b behind", "a b a a"},
@@ -45,6 +47,7 @@ TEST(PictureCompiler, CommandsDrawWhatTheGuideSays) {
         {"4x4\npolygon 0,0 3,3 0,3 a", "a.../aa../aaa./aaaa"},
         {"1x5\nbands ab in 0,1,1,4", "./a/a/b/b"},
         {"6x1\ntext p \"É A\" at 3,0 centre", "cc..ab"},
+        {"2x3\ntext f \"BB\" at 0,1", "aa/bb/.."},
     };
     for (const auto& [source, keys] : cases) EXPECT_EQ(draw("picture s " + source + parts), keys) << source;
 }

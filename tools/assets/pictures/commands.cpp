@@ -138,6 +138,7 @@ private:
         const auto letters = lettersOf(arguments_.word("the words in quotes"));
         if (!arguments_.option("at")) line_.fail("expected 'at X,Y'");
         Offset place = arguments_.offset();
+        place = {place.x - font.layout.origin.x, place.y - font.layout.origin.y};  // each letter's origin goes there
         const int step = arguments_.option("step") ? arguments_.integer("the step", 1) : font.layout.width;
         if (arguments_.option("centre"))
             place.x -= ((static_cast<int>(letters.size()) - 1) * step + font.layout.width) / 2;
