@@ -128,5 +128,32 @@ TEST(Credits, TheGroundNeverTearsAndASkipEndsTheProgram) {
     EXPECT_TRUE(game.session.ended());
 }
 
+// Where a picture draw puts its pixels on the screen.
+Rect areaOf(const PictureDraw& draw) {
+    return draw.part.moved(draw.x - draw.originX - draw.part.left, draw.y - draw.originY - draw.part.top);
+}
+
+// The testers' names stand nine pixels apart, and the accent over a capital reaches above its line: the dark rims go
+// down first, so that a rim drawn around a name never blots out the bottom of the name above it.
+TEST(Credits, NoDarkRimIsDrawnOverLettersAlreadyDown) {
+    Game game({.language = "es"});
+    global.music = false;
+    game.session.enterRoom(rCredits1);
+    ASSERT_TRUE(game.runUntil([] { return std::ranges::count(shownTexts(), "PIRAÑA") > 0; }, 2000));
+    std::vector<Rect> letters;
+    int rimsOverLetters = 0;
+    for (const DrawCommand& command : runtime().drawList().commands) {
+        const auto* draw = std::get_if<PictureDraw>(&command);
+        if (!draw || !draw->picture->name.ends_with("charset_small.png")) continue;
+        if (draw->style.blend != BLACK) {
+            letters.push_back(areaOf(*draw));
+        } else {
+            rimsOverLetters += std::ranges::count_if(letters, [&](const Rect& r) { return r.overlaps(areaOf(*draw)); });
+        }
+    }
+    EXPECT_THAT(shownTexts(WHITE), IsSupersetOf<std::string>({"SERPIENTE", "ARAÑA", "MONO", "PIRAÑA"}));
+    EXPECT_EQ(rimsOverLetters, 0);
+}
+
 }  // namespace
 }  // namespace umberlok

@@ -26,53 +26,61 @@ constexpr std::array TESTERS{
 constexpr int LINE = 12;
 constexpr int PAUSE_BETWEEN_PAGES = 40;
 
+// A page is drawn twice: first the dark rims of all its lines, then their letters. The accent over a capital reaches
+// above its line, and so would its rim, into the bottom of the line above, if that line's letters were already down.
+enum class Layer { Rims, Letters };
+
 // Centred, or so far to the side of the middle. Its dark rim keeps it legible against any sky.
-void write(std::string_view text, Colour colour, double y, double aside = 0, TextSize size = TextSize::Small) {
+void write(Layer layer, std::string_view text, Colour colour, double y, double aside = 0,
+           TextSize size = TextSize::Small) {
+    if (layer == Layer::Letters) {
+        drawTextHCentered(text, size, colour, aside, y);
+        return;
+    }
     for (const Point rim : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}, Point{1, 1}}) {
         drawTextHCentered(text, size, BLACK, aside + rim.x, y + rim.y);
     }
-    drawTextHCentered(text, size, colour, aside, y);
 }
 
-void credit(const std::string& heading, std::string_view name, double y) {
-    write(heading, YELLOW, y);
-    write(name, WHITE, y + LINE);
+void credit(Layer layer, const std::string& heading, std::string_view name, double y) {
+    write(layer, heading, YELLOW, y);
+    write(layer, name, WHITE, y + LINE);
 }
 
-void drawTitle() {
-    write(tr("UMBERLOK"), YELLOW, 56, 0, TextSize::Large);
+void drawTitle(Layer layer) {
+    write(layer, tr("UMBERLOK"), YELLOW, 56, 0, TextSize::Large);
 }
 
-void drawAuthors() {
-    credit(tr("A GAME BY"), tr(AUTHORS), 52);
+void drawAuthors(Layer layer) {
+    credit(layer, tr("A GAME BY"), tr(AUTHORS), 52);
 }
 
-void drawTools() {
-    credit(tr("PLATFORM ENGINE"), ENGINE, 20);
-    credit(tr("SOUND EFFECTS MADE USING"), SOUND_TOOL, 52);
-    credit(tr("SCREEN SCALING CODE"), tr(AUTHORS), 84);
+void drawTools(Layer layer) {
+    credit(layer, tr("PLATFORM ENGINE"), ENGINE, 20);
+    credit(layer, tr("SOUND EFFECTS MADE USING"), SOUND_TOOL, 52);
+    credit(layer, tr("SCREEN SCALING CODE"), tr(AUTHORS), 84);
 }
 
-void drawMusicians() {
-    credit(tr("MUSIC BY"), tr(AUTHORS), 46);
-    write(SOUND_TOOL, WHITE, 46 + 2 * LINE);
+void drawMusicians(Layer layer) {
+    credit(layer, tr("MUSIC BY"), tr(AUTHORS), 46);
+    write(layer, SOUND_TOOL, WHITE, 46 + 2 * LINE);
 }
 
-void drawTesters() {
+void drawTesters(Layer layer) {
     constexpr int LEFT_COLUMN = TESTERS.size() / 2;
-    write(tr("BETA TESTING BY"), YELLOW, 8);
+    write(layer, tr("BETA TESTING BY"), YELLOW, 8);
     for (int i = 0; i < std::ssize(TESTERS); ++i) {
         const bool left = i < LEFT_COLUMN;
-        write(tr(TESTERS.at(i)), WHITE, 22 + 9 * (left ? i : i - LEFT_COLUMN), left ? -72 : 72);
+        write(layer, tr(TESTERS.at(i)), WHITE, 22 + 9 * (left ? i : i - LEFT_COLUMN), left ? -72 : 72);
     }
 }
 
-void drawFarewell() {
-    credit(tr("THANKS FOR PLAYING!"), tr("SEE YOU NEXT ADVENTURE!"), 52);
+void drawFarewell(Layer layer) {
+    credit(layer, tr("THANKS FOR PLAYING!"), tr("SEE YOU NEXT ADVENTURE!"), 52);
 }
 
 struct Page {
-    void (*draw)();
+    void (*draw)(Layer);
     int frames;
 };
 
@@ -125,7 +133,9 @@ void Credits::step() {
 }
 
 void Credits::draw() {
-    if (pageShown) PAGES.at(pagesTurned - 1).draw();
+    if (pageShown) {
+        for (const Layer layer : {Layer::Rims, Layer::Letters}) PAGES.at(pagesTurned - 1).draw(layer);
+    }
     fade.draw();
 }
 
