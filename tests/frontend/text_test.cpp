@@ -121,6 +121,9 @@ TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
         SCOPED_TRACE(id);
         Game game({.language = id});
         EXPECT_EQ(global.fontLarge.cell(), (Size{16, 16}));
+        // The small font's frames are taller, for the accents over its capitals, but its line stays 8 pixels high.
+        EXPECT_EQ(global.fontSmall.cell(), (Size{8, 8}));
+        EXPECT_EQ(global.fontSmallHeight, 8);
         EXPECT_FALSE(global.messageBackground);
         showInEmptyRoom(game, tr("PRESS ") + tr("RUN"), languageName());
         EXPECT_THAT(fontsShown(), ElementsAre("locale/locales/" + id + "/charset/charset_small.png"));
