@@ -46,7 +46,8 @@ expect_clean_end "climbing out"
 # has to fill the screen by itself. Each time the whole picture must show, as large as it fits, with even bars.
 
 # Usage: measure DUMP. Prints the box of the lit pixels, then that of the white and yellow ones (the menu's lines), each as
-# left top right bottom, then how many pixels are yellow (the chosen line).
+# left top right bottom, then how many pixels are yellow (the chosen line). The chosen line has no blue in it, the title's
+# gold has some: on a large screen the gold alone would pass for the chosen line if a little blue were let in.
 measure() {
     local header
     read -ra header < <(od -An -v -tu4 -w100 --endian=big -N 100 "$1")
@@ -62,7 +63,7 @@ measure() {
                 if (x < l) l = x; if (x > r) r = x; if (y < t) t = y; if (y > b) b = y
                 if (red < 200 || green < 200) continue
                 if (x < tl) tl = x; if (x > tr) tr = x; if (y < tt) tt = y; if (y > tb) tb = y
-                if (blue < 80) ++yellow
+                if (blue < 20) ++yellow
             }
         }
         END { print l, t, r, b, tl, tt, tr, tb, yellow + 0 }'
@@ -103,38 +104,56 @@ expect_whole_picture() {
     echo $((1000 * (text_right - text_left) / (right - left)))
 }
 
+# Usage: expect_window WHAT X,Y: that the window, as full screen left it, is 800 pixels wide with the screen's shape at X,Y,
+# and shows the whole picture, of which the menu takes up the same share as at first.
+expect_window() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local expected=800x$(((800 * screen_height + screen_width / 2) / screen_width))
+    [[ ${WIDTH}x$HEIGHT == "$expected" ]] || fail "$1: a window of ${WIDTH}x$HEIGHT, not $expected"
+    [[ $X,$Y == "$2" ]] || fail "$1: a window at $X,$Y, not back at $2"
+    local windowed_share
+    windowed_share=$(expect_whole_picture "$1" "$X" "$Y" "$WIDTH" "$HEIGHT")
+    within 20 "$share" "$windowed_share" ||
+        fail "$1: the menu takes up $windowed_share/1000 of the picture's width, but $share/1000 at first"
+}
+
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 echo '{"firstLaunch": false}' >settings.json
 start_game
 xdotool windowfocus "$window"
 await "the title's menu does not open" menu_opens
 eval "$(xdotool getwindowgeometry --shell "$window")"
 windowed_at="$X,$Y"
-xdotool key --delay 200 Down Down Down Down Return
-await "the menu does not switch full screen on" saved_fullscreen true
+# A window that the player has sized by hand keeps the picture whole between bars, at the size that fits.
+xdotool windowsize "$window" 1000 300
 sleep 1
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-share=$(expect_whole_picture "full screen" 0 0 "$screen_width" "$screen_height")
-
-xdotool key Return
-await "the menu does not switch full screen off" saved_fullscreen false
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The window is 800 pixels wide and has the screen's shape.
-expected=800x$(((800 * screen_height + screen_width / 2) / screen_width))
-[[ ${WIDTH}x$HEIGHT == "$expected" ]] || fail "left full screen for a window of ${WIDTH}x$HEIGHT, not $expected"
-[[ $X,$Y == "$windowed_at" ]] || fail "left full screen for a window at $X,$Y, not back at $windowed_at"
-windowed_share=$(expect_whole_picture "in a window" "$X" "$Y" "$WIDTH" "$HEIGHT")
-within 20 "$share" "$windowed_share" ||
-    fail "the menu takes up $share/1000 of the picture's width in full screen, but $windowed_share/1000 in a window"
+share=$(expect_whole_picture "in a window sized by hand" "$X" "$Y" 1000 300)
+xdotool key --delay 200 Down Down Down Down
+for round in first second; do
+    xdotool key Return
+    await "the menu does not switch full screen on" saved_fullscreen true
+    sleep 1
+    full_share=$(expect_whole_picture "full screen, the $round time" 0 0 "$screen_width" "$screen_height")
+    within 20 "$share" "$full_share" ||
+        fail "the menu takes up $full_share/1000 of the picture's width in full screen, but $share/1000 in a window"
+    xdotool key Return
+    await "the menu does not switch full screen off" saved_fullscreen false
+    sleep 1
+    expect_window "left full screen the $round time" "$windowed_at"
+done
 kill -TERM "$pid"
 expect_clean_end "SIGTERM after full screen"
 
-# The next time, the game starts as it was left.
+# The next time, the game starts as it was left, and a window that it has never shown comes in the middle of the screen.
 echo '{"firstLaunch": false, "fullscreen": true}' >settings.json
 start_game
 xdotool windowfocus "$window"
 await "the title's menu does not show in full screen: the picture may be cut" menu_opens
 expect_whole_picture "full screen from the start" 0 0 "$screen_width" "$screen_height" >/dev/null
+xdotool key --delay 200 Down Down Down Down Return
+await "the menu does not switch full screen off after a start in it" saved_fullscreen false
+sleep 1
+expect_window "left full screen after a start in it" "$windowed_at"
 kill -TERM "$pid"
 expect_clean_end "SIGTERM in full screen"
 
