@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,7 +43,76 @@ std::vector<Enlarger::Sample> samplesAlong(int length, int factor, int out) {
     return samples;
 }
 
+using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+Surface newImage(Size size) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+}
+
 }  // namespace
+
+Surface enlargedBySdl(const SDL_Surface& image, int factor, Size out) {
+    Surface shown = newImage(out);
+    if (!shown) return shown;
+    const Renderer renderer(SDL_CreateSoftwareRenderer(shown.get()));
+    const Texture small(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, image.w, image.h));
+    if (!small) return {};
+    SDL_SetTextureScaleMode(small.get(), SDL_ScaleModeNearest);
+    SDL_UpdateTexture(small.get(), nullptr, image.pixels, image.pitch);
+    const Size whole{image.w * factor, image.h * factor};
+    if (whole == out) {
+        SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
+        return shown;
+    }
+    const Texture enlarged(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, whole.width, whole.height));
+    if (!enlarged) return {};
+    SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer.get(), enlarged.get());
+    SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), enlarged.get(), nullptr, nullptr);
+    return shown;
+}
+
+bool Enlarger::matches(const Reference& reference) {
+    struct Trial {
+        Size image;
+        int factor;
+        Size out;
+    };
+    // Smoothed down from an enlargement, with odd sizes and at three pixels to one, smoothed up past the last middles,
+    // and copied whole, at the least width too.
+    constexpr Trial TRIALS[] = {{{7, 5}, 3, {19, 13}}, {{9, 6}, 2, {13, 11}}, {{9, 7}, 1, {6, 5}}, {{4, 3}, 1, {9, 7}},
+                                {{3, 2}, 2, {11, 7}},  {{5, 3}, 2, {10, 6}},  {{2, 2}, 1, {2, 2}}};
+    std::minstd_rand random(1);
+    Enlarger enlarger;
+    for (const auto& [size, factor, out] : TRIALS) {
+        const Surface image = newImage(size);
+        Surface ours = newImage(out);
+        if (!image || !ours) return false;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) pixelAt(*image, x, y) = static_cast<Uint32>(random()) & 0xffffff;
+        }
+        const Surface theirs = reference(*image, factor, out);
+        if (!theirs || !enlarger.enlarge(*image, factor, {static_cast<Uint32*>(ours->pixels), ours->pitch / 4, out})) {
+            return false;
+        }
+        for (int y = 0; y < out.height; ++y) {
+            for (int x = 0; x < out.width; ++x) {
+                if ((pixelAt(*ours, x, y) ^ pixelAt(*theirs, x, y)) & 0xffffff) return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Enlarger::matchesSdl() {
+    static const bool answer = matches(enlargedBySdl);
+    return answer;
+}
 
 #if defined(__SSE2__)
 
@@ -100,6 +170,7 @@ const Enlarger::Across& Enlarger::filteredAcross(const SDL_Surface& image, int r
     across.row = row;
     const Uint32* pixels = &pixelAt(image, 0, row);
     const std::int32_t* firsts = firsts_.data();
+    // The vectors' storage is only as aligned as the allocator makes it, so they are loaded and stored unaligned.
     const auto* weights = reinterpret_cast<const __m128i*>(weights_.data());
     auto* sums = reinterpret_cast<__m128i*>(across.sums.data());
     const __m128i zero = _mm_setzero_si128();
@@ -109,10 +180,10 @@ const Enlarger::Across& Enlarger::filteredAcross(const SDL_Surface& image, int r
         };
         // The left-hand pixels of both, then the right-hand ones.
         const __m128i both = _mm_unpacklo_epi32(at(0), at(1));
-        const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi8(both, zero), weights[x]);
-        return _mm_add_epi16(left, _mm_mullo_epi16(_mm_unpackhi_epi8(both, zero), weights[x + 1]));
+        const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi8(both, zero), _mm_loadu_si128(weights + x));
+        return _mm_add_epi16(left, _mm_mullo_epi16(_mm_unpackhi_epi8(both, zero), _mm_loadu_si128(weights + x + 1)));
     };
-    for (std::size_t x = 0; x < firsts_.size(); x += 2) sums[x / 2] = pair(x);
+    for (std::size_t x = 0; x < firsts_.size(); x += 2) _mm_storeu_si128(sums + x / 2, pair(x));
     return across;
 }
 
@@ -134,8 +205,8 @@ bool Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& ou
         if (sample.secondWeight == 0) {
             // 128 times the row, shifted by 14, is the row shifted by 7.
             for (int x = 0; x < width; x += BY) {
-                const __m128i bytes =
-                    _mm_packus_epi16(_mm_srli_epi16(upper[x / 2], 7), _mm_srli_epi16(upper[x / 2 + 1], 7));
+                const __m128i bytes = _mm_packus_epi16(_mm_srli_epi16(_mm_loadu_si128(upper + x / 2), 7),
+                                                       _mm_srli_epi16(_mm_loadu_si128(upper + x / 2 + 1), 7));
                 store(bytes, row + x, width - x);
             }
             continue;
@@ -144,8 +215,8 @@ bool Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& ou
         const __m128i weights = _mm_set1_epi32(sample.firstWeight | sample.secondWeight << 16);
         const auto blend = [&](__m128i channels) { return _mm_srli_epi32(_mm_madd_epi16(channels, weights), 14); };
         const auto two = [&](int half) {
-            const __m128i a = upper[half];
-            const __m128i b = lower[half];
+            const __m128i a = _mm_loadu_si128(upper + half);
+            const __m128i b = _mm_loadu_si128(lower + half);
             return _mm_packs_epi32(blend(_mm_unpacklo_epi16(a, b)), blend(_mm_unpackhi_epi16(a, b)));
         };
         for (int x = 0; x < width; x += BY) store(_mm_packus_epi16(two(x / 2), two(x / 2 + 1)), row + x, width - x);
