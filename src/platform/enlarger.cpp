@@ -13,6 +13,7 @@ namespace {
 
 constexpr int WHOLE = 128;  // the weights' sum
 constexpr int CHANNELS = 4;
+constexpr int LANE = 8;  // numbers to a vector
 
 // SDL's filter works in 16.16 fixed point: it starts from the middle of the first pixel, rounded, and steps by the
 // ratio of the sizes, cut off. Before the first middle it repeats the edge; past the last it takes the last pixel
@@ -143,7 +144,7 @@ void Enlarger::prepare(const SDL_Surface& image, int factor, Size out) {
     const std::vector<Sample> columns = samplesAlong(size.width, factor, out.width);
     const std::size_t padded = (columns.size() + BY - 1) / BY * BY;
     firsts_.assign(padded, 0);
-    weights_.assign(padded * 2 * CHANNELS, 0);
+    weights_.assign(padded * 2 * CHANNELS / LANE, {});
     for (std::size_t x = 0; x < columns.size(); ++x) {
         // Two pixels side by side are read at once: the one pixel of a column that reads only one is either of them.
         auto [first, second, firstWeight, secondWeight] = columns[x];
@@ -152,11 +153,11 @@ void Enlarger::prepare(const SDL_Surface& image, int factor, Size out) {
             --first;
         }
         firsts_[x] = first;
-        std::int16_t* weights = &weights_[x / 2 * 4 * CHANNELS + x % 2 * CHANNELS];
-        std::fill_n(weights, CHANNELS, static_cast<std::int16_t>(firstWeight));
-        std::fill_n(weights + 2 * CHANNELS, CHANNELS, static_cast<std::int16_t>(secondWeight));
+        Lane* weights = &weights_[x / 2 * 2];
+        std::fill_n(weights[0].values + x % 2 * CHANNELS, CHANNELS, static_cast<std::int16_t>(firstWeight));
+        std::fill_n(weights[1].values + x % 2 * CHANNELS, CHANNELS, static_cast<std::int16_t>(secondWeight));
     }
-    for (Across& across : across_) across.sums.resize(padded * CHANNELS);
+    for (Across& across : across_) across.sums.resize(padded * CHANNELS / LANE);
 }
 
 // A row of the image filtered across to the output's width, before the shift: each channel of the two pixels times
@@ -170,7 +171,6 @@ const Enlarger::Across& Enlarger::filteredAcross(const SDL_Surface& image, int r
     across.row = row;
     const Uint32* pixels = &pixelAt(image, 0, row);
     const std::int32_t* firsts = firsts_.data();
-    // The vectors' storage is only as aligned as the allocator makes it, so they are loaded and stored unaligned.
     const auto* weights = reinterpret_cast<const __m128i*>(weights_.data());
     auto* sums = reinterpret_cast<__m128i*>(across.sums.data());
     const __m128i zero = _mm_setzero_si128();
@@ -180,10 +180,10 @@ const Enlarger::Across& Enlarger::filteredAcross(const SDL_Surface& image, int r
         };
         // The left-hand pixels of both, then the right-hand ones.
         const __m128i both = _mm_unpacklo_epi32(at(0), at(1));
-        const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi8(both, zero), _mm_loadu_si128(weights + x));
-        return _mm_add_epi16(left, _mm_mullo_epi16(_mm_unpackhi_epi8(both, zero), _mm_loadu_si128(weights + x + 1)));
+        const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi8(both, zero), weights[x]);
+        return _mm_add_epi16(left, _mm_mullo_epi16(_mm_unpackhi_epi8(both, zero), weights[x + 1]));
     };
-    for (std::size_t x = 0; x < firsts_.size(); x += 2) _mm_storeu_si128(sums + x / 2, pair(x));
+    for (std::size_t x = 0; x < firsts_.size(); x += 2) sums[x / 2] = pair(x);
     return across;
 }
 
@@ -205,8 +205,8 @@ bool Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& ou
         if (sample.secondWeight == 0) {
             // 128 times the row, shifted by 14, is the row shifted by 7.
             for (int x = 0; x < width; x += BY) {
-                const __m128i bytes = _mm_packus_epi16(_mm_srli_epi16(_mm_loadu_si128(upper + x / 2), 7),
-                                                       _mm_srli_epi16(_mm_loadu_si128(upper + x / 2 + 1), 7));
+                const __m128i bytes =
+                    _mm_packus_epi16(_mm_srli_epi16(upper[x / 2], 7), _mm_srli_epi16(upper[x / 2 + 1], 7));
                 store(bytes, row + x, width - x);
             }
             continue;
@@ -215,8 +215,8 @@ bool Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& ou
         const __m128i weights = _mm_set1_epi32(sample.firstWeight | sample.secondWeight << 16);
         const auto blend = [&](__m128i channels) { return _mm_srli_epi32(_mm_madd_epi16(channels, weights), 14); };
         const auto two = [&](int half) {
-            const __m128i a = _mm_loadu_si128(upper + half);
-            const __m128i b = _mm_loadu_si128(lower + half);
+            const __m128i a = upper[half];
+            const __m128i b = lower[half];
             return _mm_packs_epi32(blend(_mm_unpacklo_epi16(a, b)), blend(_mm_unpackhi_epi16(a, b)));
         };
         for (int x = 0; x < width; x += BY) store(_mm_packus_epi16(two(x / 2), two(x / 2 + 1)), row + x, width - x);

@@ -56,9 +56,14 @@ public:
     };
 
 private:
+    // Eight numbers as the vector instructions take them, which the type keeps aligned for them.
+    struct alignas(16) Lane {
+        std::int16_t values[8];
+    };
+
     struct Across {
-        int row = -1;                    // of the image
-        std::vector<std::int16_t> sums;  // of each channel times the weights, for each pixel of the output
+        int row = -1;            // of the image
+        std::vector<Lane> sums;  // of each channel times the weights, for each pixel of the output
     };
 
     void prepare(const SDL_Surface& image, int factor, Size out);
@@ -68,8 +73,8 @@ private:
     int factor_ = 0;
     Size out_;
     std::vector<Sample> rows_;
-    std::vector<std::int32_t> firsts_;   // of the columns: the left-hand pixel of the two that are read
-    std::vector<std::int16_t> weights_;  // of the columns, for each channel: of two pixels' left-hand, then right-hand
+    std::vector<std::int32_t> firsts_;  // of the columns: the left-hand pixel of the two that are read
+    std::vector<Lane> weights_;         // of the columns, for each channel: of two pixels' left-hand, then right-hand
     Across across_[2];
 };
 
