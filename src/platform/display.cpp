@@ -55,7 +55,7 @@ void Display::open(const Window& wishes, const Pixels& icon) {
     setIcon(window_.get(), icon);
     SDL_RendererInfo info{};
     enlargesHere_ = Enlarger::AVAILABLE && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0 && Enlarger::matchesSdl();
     SDL_StopTextInput();  // or an input method would swallow the keys
     granted_.size = wishes.size;
     follow(wishes);

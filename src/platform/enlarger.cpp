@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int WHOLE = 128;  // the weights' sum
 constexpr int CHANNELS = 4;
+constexpr int LANE = 8;  // numbers to a vector
 
 // SDL's filter works in 16.16 fixed point: it starts from the middle of the first pixel, rounded, and steps by the
 // ratio of the sizes, cut off. Before the first middle it repeats the edge; past the last it takes the last pixel
@@ -42,7 +44,76 @@ std::vector<Enlarger::Sample> samplesAlong(int length, int factor, int out) {
     return samples;
 }
 
+using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+Surface newImage(Size size) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+}
+
 }  // namespace
+
+Surface enlargedBySdl(const SDL_Surface& image, int factor, Size out) {
+    Surface shown = newImage(out);
+    if (!shown) return shown;
+    const Renderer renderer(SDL_CreateSoftwareRenderer(shown.get()));
+    const Texture small(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, image.w, image.h));
+    if (!small) return {};
+    SDL_SetTextureScaleMode(small.get(), SDL_ScaleModeNearest);
+    SDL_UpdateTexture(small.get(), nullptr, image.pixels, image.pitch);
+    const Size whole{image.w * factor, image.h * factor};
+    if (whole == out) {
+        SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
+        return shown;
+    }
+    const Texture enlarged(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, whole.width, whole.height));
+    if (!enlarged) return {};
+    SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer.get(), enlarged.get());
+    SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), enlarged.get(), nullptr, nullptr);
+    return shown;
+}
+
+bool Enlarger::matches(const Reference& reference) {
+    struct Trial {
+        Size image;
+        int factor;
+        Size out;
+    };
+    // Smoothed down from an enlargement, with odd sizes and at three pixels to one, smoothed up past the last middles,
+    // and copied whole, at the least width too.
+    constexpr Trial TRIALS[] = {{{7, 5}, 3, {19, 13}}, {{9, 6}, 2, {13, 11}}, {{9, 7}, 1, {6, 5}}, {{4, 3}, 1, {9, 7}},
+                                {{3, 2}, 2, {11, 7}},  {{5, 3}, 2, {10, 6}},  {{2, 2}, 1, {2, 2}}};
+    std::minstd_rand random(1);
+    Enlarger enlarger;
+    for (const auto& [size, factor, out] : TRIALS) {
+        const Surface image = newImage(size);
+        Surface ours = newImage(out);
+        if (!image || !ours) return false;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) pixelAt(*image, x, y) = static_cast<Uint32>(random()) & 0xffffff;
+        }
+        const Surface theirs = reference(*image, factor, out);
+        if (!theirs || !enlarger.enlarge(*image, factor, {static_cast<Uint32*>(ours->pixels), ours->pitch / 4, out})) {
+            return false;
+        }
+        for (int y = 0; y < out.height; ++y) {
+            for (int x = 0; x < out.width; ++x) {
+                if ((pixelAt(*ours, x, y) ^ pixelAt(*theirs, x, y)) & 0xffffff) return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Enlarger::matchesSdl() {
+    static const bool answer = matches(enlargedBySdl);
+    return answer;
+}
 
 #if defined(__SSE2__)
 
@@ -73,7 +144,7 @@ void Enlarger::prepare(const SDL_Surface& image, int factor, Size out) {
     const std::vector<Sample> columns = samplesAlong(size.width, factor, out.width);
     const std::size_t padded = (columns.size() + BY - 1) / BY * BY;
     firsts_.assign(padded, 0);
-    weights_.assign(padded * 2 * CHANNELS, 0);
+    weights_.assign(padded * 2 * CHANNELS / LANE, {});
     for (std::size_t x = 0; x < columns.size(); ++x) {
         // Two pixels side by side are read at once: the one pixel of a column that reads only one is either of them.
         auto [first, second, firstWeight, secondWeight] = columns[x];
@@ -82,11 +153,11 @@ void Enlarger::prepare(const SDL_Surface& image, int factor, Size out) {
             --first;
         }
         firsts_[x] = first;
-        std::int16_t* weights = &weights_[x / 2 * 4 * CHANNELS + x % 2 * CHANNELS];
-        std::fill_n(weights, CHANNELS, static_cast<std::int16_t>(firstWeight));
-        std::fill_n(weights + 2 * CHANNELS, CHANNELS, static_cast<std::int16_t>(secondWeight));
+        Lane* weights = &weights_[x / 2 * 2];
+        std::fill_n(weights[0].values + x % 2 * CHANNELS, CHANNELS, static_cast<std::int16_t>(firstWeight));
+        std::fill_n(weights[1].values + x % 2 * CHANNELS, CHANNELS, static_cast<std::int16_t>(secondWeight));
     }
-    for (Across& across : across_) across.sums.resize(padded * CHANNELS);
+    for (Across& across : across_) across.sums.resize(padded * CHANNELS / LANE);
 }
 
 // A row of the image filtered across to the output's width, before the shift: each channel of the two pixels times

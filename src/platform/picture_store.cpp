@@ -30,6 +30,7 @@ Pixels PictureStore::frame(Picture picture, int number) {
     const SDL_Surface* surface = strip.surface.get();
     // A file may be damaged, or have changed since the game measured it.
     if (!surface || surface->w < width * picture->frames || surface->h < height) return {};
+    if (number < 0 || number >= picture->frames) return {};
     const SDL_Rect area{number * width, 0, width, height};
     signed char& opaque = strip.opaque[number];
     if (opaque < 0) {

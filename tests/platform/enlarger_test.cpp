@@ -9,9 +9,6 @@
 namespace umberlok {
 namespace {
 
-using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
-using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
-
 // Every channel of every pixel at random, the unused one too, so that no mix-up of pixels or channels goes unseen.
 Surface noise(Size size, std::mt19937& random) {
     Surface image(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
@@ -19,30 +16,6 @@ Surface noise(Size size, std::mt19937& random) {
         for (int x = 0; x < size.width; ++x) pixelAt(*image, x, y) = static_cast<Uint32>(random());
     }
     return image;
-}
-
-// The window's picture as SDL's software renderer makes it: the image copied to a texture a whole number of times its
-// size, with the nearest pixel, and that filtered to the size shown; or, at that very size, copied straight there.
-Surface bySdl(const SDL_Surface& image, int factor, Size out) {
-    Surface shown(SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_RGB888));
-    const Renderer renderer(SDL_CreateSoftwareRenderer(shown.get()));
-    const Texture small(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, image.w, image.h));
-    SDL_SetTextureScaleMode(small.get(), SDL_ScaleModeNearest);
-    SDL_UpdateTexture(small.get(), nullptr, image.pixels, image.pitch);
-    const Size whole{image.w * factor, image.h * factor};
-    if (whole == out) {
-        SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
-        return shown;
-    }
-    const Texture enlarged(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, whole.width, whole.height));
-    SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(renderer.get(), enlarged.get());
-    SDL_RenderCopy(renderer.get(), small.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    SDL_RenderCopy(renderer.get(), enlarged.get(), nullptr, nullptr);
-    return shown;
 }
 
 // The first pixel that differs, or nothing.
@@ -66,8 +39,19 @@ struct Case {
     Size out;
 };
 
-TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
+// The filter that the enlarger was made to match is that of SDL 2.26; a later one may filter otherwise, and then the
+// window is left to SDL (as the test below shows), which it must say.
+void skipUnlessSdlMatches() {
     if (!Enlarger::AVAILABLE) GTEST_SKIP() << "this processor lacks the vector instructions";
+    if (Enlarger::matchesSdl()) return;
+    SDL_version version;
+    SDL_GetVersion(&version);
+    ASSERT_FALSE(version.major == 2 && version.minor == 26) << "the enlarger no longer matches the SDL it was made for";
+    GTEST_SKIP() << "SDL " << int{version.major} << "." << int{version.minor} << " filters otherwise";
+}
+
+TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
+    skipUnlessSdlMatches();
     const Case cases[] = {
         {{427, 240}, 2, {800, 450}},                                 // the window at first
         {{427, 240}, 5, {1920, 1079}},                               // a full screen
@@ -83,7 +67,7 @@ TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
         // Twice, since nothing of one frame may leak into the next.
         for (int frame = 0; frame < 2; ++frame) {
             const Surface image = noise(size, random);
-            const Surface expected = bySdl(*image, factor, out);
+            const Surface expected = enlargedBySdl(*image, factor, out);
             // With a pitch wider than the rows, whose spare pixels the enlarger must leave alone.
             const int pitch = out.width + 3;
             Surface seen(SDL_CreateRGBSurfaceWithFormat(0, pitch, out.height, 32, SDL_PIXELFORMAT_RGB888));
@@ -94,6 +78,22 @@ TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
                 << ", frame " << frame;
             for (int y = 0; y < out.height; ++y) ASSERT_EQ(pixelAt(*seen, out.width + 2, y), 0x12345678u);
         }
+    }
+}
+
+// Any pixel that another SDL filters otherwise, at an edge or in the middle, leaves the window to SDL.
+TEST(Enlarger, FindsAnSdlThatFiltersOtherwise) {
+    skipUnlessSdlMatches();
+    EXPECT_TRUE(Enlarger::matches(enlargedBySdl));
+    for (const double where : {0.0, 0.5, 1.0}) {
+        const auto otherwise = [where](const SDL_Surface& image, int factor, Size out) {
+            Surface shown = enlargedBySdl(image, factor, out);
+            const int x = static_cast<int>(where * (out.width - 1));
+            const int y = static_cast<int>(where * (out.height - 1));
+            pixelAt(*shown, x, y) ^= 0x000100;
+            return shown;
+        };
+        EXPECT_FALSE(Enlarger::matches(otherwise)) << "at " << where;
     }
 }
 
@@ -110,7 +110,7 @@ TEST(Enlarger, TheWindowShowsTheImageAsSdlWouldHave) {
             const Surface shown = noise(image, random);
             display.show(*shown);
             const Surface seen = display.shownPixels();
-            const Surface expected = bySdl(*shown, 2, {place.w, place.h});
+            const Surface expected = enlargedBySdl(*shown, 2, {place.w, place.h});
             // The unused channel of the window's pixels is its own.
             for (SDL_Surface* picture : {seen.get(), expected.get()}) {
                 for (int y = 0; y < picture->h; ++y) {

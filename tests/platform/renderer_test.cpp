@@ -125,6 +125,13 @@ TEST_F(RendererTest, FilesThatHaveGoneDrawNothing) {
     EXPECT_EQ(render(GlyphDraw{file, 12, U'H', {0, 0, 3, 3}, WHITE}), "..../..../..../....");
 }
 
+// Each frame's pixels are looked at once, and noted by its number; a number past the strip has none to note.
+TEST_F(RendererTest, AFrameOutsideTheStripHasNoPixels) {
+    for (const int number : {-1, 2, 1000})
+        EXPECT_EQ(renderer.pictures().frame(picture, number).surface, nullptr) << number;
+    EXPECT_NE(renderer.pictures().frame(picture, 1).surface, nullptr);
+}
+
 TEST_F(RendererTest, ATrueTypeLetterIsCrispAndStaysInItsCell) {
     const Rect cell{6, 6, 11, 17};
     const GlyphDraw letter{"locale/fonts/terminus/font/terminus.ttf", 12, U'Ç', cell, YELLOW};
