@@ -143,7 +143,7 @@ SDL_Texture* Display::enlargeHere(const SDL_Surface& image, int factor, Size pla
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-    const bool done = enlarger_.enlarge(image, factor, {static_cast<Uint32*>(pixels), pitch / 4, place});
+    const bool done = enlarger_.enlarge(image, factor, {static_cast<Uint32*>(pixels), pixelPitch(pitch), place});
     SDL_UnlockTexture(texture);
     return done ? texture : nullptr;
 }

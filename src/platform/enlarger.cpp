@@ -11,7 +11,11 @@
 namespace umberlok {
 namespace {
 
-constexpr int WHOLE = 128;  // the weights' sum
+constexpr int FRACTION_BITS = 16;  // of SDL's positions
+constexpr std::int64_t ONE = std::int64_t{1} << FRACTION_BITS;
+constexpr int WEIGHT_BITS = 7;
+constexpr int WHOLE = 1 << WEIGHT_BITS;  // the weights' sum
+constexpr Uint32 COLOUR = 0xffffff;      // all but the unused top byte
 constexpr int CHANNELS = 4;
 constexpr int LANE = 8;  // numbers to a vector
 
@@ -20,16 +24,16 @@ constexpr int LANE = 8;  // numbers to a vector
 // whole. It reads the enlarged image, whose pixel i is the image's i / factor.
 std::vector<Enlarger::Sample> samplesAlong(int length, int factor, int out) {
     const std::int64_t enlarged = std::int64_t{length} * factor;
-    const std::int64_t step = (enlarged << 16) / out;
-    std::int64_t position = (enlarged * 65536 + out) / (2 * out) - 32768;
+    const std::int64_t step = (enlarged << FRACTION_BITS) / out;
+    std::int64_t position = (enlarged * ONE + out) / (2 * out) - ONE / 2;
     std::vector<Enlarger::Sample> samples;
     samples.reserve(out);
     for (int i = 0; i < out; ++i, position += step) {
         std::int64_t first = 0;
         int weight = 0;
         if (position >= 0) {
-            first = position >> 16;
-            weight = static_cast<int>(position >> 9) & (WHOLE - 1);
+            first = position >> FRACTION_BITS;
+            weight = static_cast<int>(position >> (FRACTION_BITS - WEIGHT_BITS)) & (WHOLE - 1);
             if (first > enlarged - 2) {
                 first = enlarged - 2;
                 weight = WHOLE;
@@ -95,15 +99,16 @@ bool Enlarger::matches(const Reference& reference) {
         Surface ours = newImage(out);
         if (!image || !ours) return false;
         for (int y = 0; y < size.height; ++y) {
-            for (int x = 0; x < size.width; ++x) pixelAt(*image, x, y) = static_cast<Uint32>(random()) & 0xffffff;
+            for (int x = 0; x < size.width; ++x) pixelAt(*image, x, y) = static_cast<Uint32>(random()) & COLOUR;
         }
         const Surface theirs = reference(*image, factor, out);
-        if (!theirs || !enlarger.enlarge(*image, factor, {static_cast<Uint32*>(ours->pixels), ours->pitch / 4, out})) {
+        if (!theirs ||
+            !enlarger.enlarge(*image, factor, {static_cast<Uint32*>(ours->pixels), pixelPitch(ours->pitch), out})) {
             return false;
         }
         for (int y = 0; y < out.height; ++y) {
             for (int x = 0; x < out.width; ++x) {
-                if ((pixelAt(*ours, x, y) ^ pixelAt(*theirs, x, y)) & 0xffffff) return false;
+                if ((pixelAt(*ours, x, y) ^ pixelAt(*theirs, x, y)) & COLOUR) return false;
             }
         }
     }
@@ -203,17 +208,19 @@ bool Enlarger::enlarge(const SDL_Surface& image, int factor, const PixelRows& ou
         const Sample& sample = rows_[y];
         const auto* upper = reinterpret_cast<const __m128i*>(filteredAcross(image, sample.first).sums.data());
         if (sample.secondWeight == 0) {
-            // 128 times the row, shifted by 14, is the row shifted by 7.
+            // The whole weight times the row, shifted by both weights' bits, is the row shifted by one weight's.
             for (int x = 0; x < width; x += BY) {
-                const __m128i bytes =
-                    _mm_packus_epi16(_mm_srli_epi16(upper[x / 2], 7), _mm_srli_epi16(upper[x / 2 + 1], 7));
+                const __m128i bytes = _mm_packus_epi16(_mm_srli_epi16(upper[x / 2], WEIGHT_BITS),
+                                                       _mm_srli_epi16(upper[x / 2 + 1], WEIGHT_BITS));
                 store(bytes, row + x, width - x);
             }
             continue;
         }
         const auto* lower = reinterpret_cast<const __m128i*>(filteredAcross(image, sample.second).sums.data());
         const __m128i weights = _mm_set1_epi32(sample.firstWeight | sample.secondWeight << 16);
-        const auto blend = [&](__m128i channels) { return _mm_srli_epi32(_mm_madd_epi16(channels, weights), 14); };
+        const auto blend = [&](__m128i channels) {
+            return _mm_srli_epi32(_mm_madd_epi16(channels, weights), 2 * WEIGHT_BITS);
+        };
         const auto two = [&](int half) {
             const __m128i a = upper[half];
             const __m128i b = lower[half];

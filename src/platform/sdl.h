@@ -35,9 +35,14 @@ inline SDL_RWops* streamOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// A pitch in bytes, as SDL gives it, in pixels of 32 bits.
+constexpr int pixelPitch(int bytes) {
+    return bytes / static_cast<int>(sizeof(Uint32));
+}
+
 // Of a surface with 32 bits to a pixel.
 inline Uint32& pixelAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x];
+    return static_cast<Uint32*>(surface.pixels)[y * pixelPitch(surface.pitch) + x];
 }
 
 // Keeps a part of SDL running, if it can be started.

@@ -72,7 +72,8 @@ TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
             const int pitch = out.width + 3;
             Surface seen(SDL_CreateRGBSurfaceWithFormat(0, pitch, out.height, 32, SDL_PIXELFORMAT_RGB888));
             SDL_FillRect(seen.get(), nullptr, 0x12345678);
-            ASSERT_TRUE(enlarger.enlarge(*image, factor, {static_cast<Uint32*>(seen->pixels), seen->pitch / 4, out}));
+            ASSERT_TRUE(
+                enlarger.enlarge(*image, factor, {static_cast<Uint32*>(seen->pixels), pixelPitch(seen->pitch), out}));
             EXPECT_EQ(firstDifference(*seen, *expected), "")
                 << size.width << " x " << size.height << " by " << factor << " to " << out.width << " x " << out.height
                 << ", frame " << frame;

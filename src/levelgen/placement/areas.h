@@ -22,6 +22,10 @@ void forEachSite(Visit visit) {
 bool perhapsHangScarab(const Site& site);
 void perhapsRaiseStatue(const Site& site, Picture statue);
 
+// Within this many pixels of the entrance nothing dangerous is placed, so that it does not meet the player at the
+// start.
+constexpr double NEAR_ENTRANCE = 64;
+
 // An exposed step, with room above for the trap's upper half.
 bool suitsSpearTrap(const Site& site);
 void buildSpearTrap(const Site& site);

@@ -13,7 +13,7 @@ namespace {
 constexpr int LOWEST_FLOOR_Y = 592;
 
 void perhapsSetSpringOrYeti(const Site& site) {
-    if (!site.isUnoccupied() || site.entranceDistance() <= 64) return;
+    if (!site.isUnoccupied() || site.entranceDistance() <= NEAR_ENTRANCE) return;
     if (oneIn(10) && site.block.picture == sDark && site.hasFreeCellsAbove(4) && distanceTo<oExit>(site.block) > 64) {
         spawn<oSpringTrap>(site.x, site.y - CELL);
     } else {

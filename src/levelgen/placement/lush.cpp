@@ -60,7 +60,7 @@ void tryMarketDoor(const Site& site) {
 }
 
 void perhapsSetTorchOrSpears(const Site& site) {
-    if (!suitsSpearTrap(site) || site.has<oXMarket>(0, 0) || site.entranceDistance() <= 64) return;
+    if (!suitsSpearTrap(site) || site.has<oXMarket>(0, 0) || site.entranceDistance() <= NEAR_ENTRANCE) return;
     if (global.darkLevel && !site.has<oWater>(0, -2) && oneIn(20)) {
         spawn<oTikiTorch>(site.x, site.y - 2 * CELL);
     } else if (oneIn(12) && !site.isAtRoomBoundary()) {

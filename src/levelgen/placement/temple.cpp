@@ -64,7 +64,7 @@ void perhapsSetTempleSpears(const Site& site) {
     if (!suitsSpearTrap(site) || site.has<oLava>(0, -1) || site.isAtRoomBoundary()) return;
     const bool wouldPlugShaft = site.has(-1, -2) && site.has(1, -2);
     // The chance is drawn before the entrance's distance is looked at.
-    if (oneIn(12) && site.entranceDistance() > 64 && !wouldPlugShaft) buildSpearTrap(site);
+    if (oneIn(12) && site.entranceDistance() > NEAR_ENTRANCE && !wouldPlugShaft) buildSpearTrap(site);
 }
 
 void populateTemple() {
