@@ -109,6 +109,7 @@ void Display::show(const SDL_Surface& image) {
     const SDL_Rect place = letterbox(size, outputSize());
     const int factor = (place.h + size.height - 1) / size.height;
     SDL_Texture* shown = enlargesHere_ ? enlargeHere(image, factor, {place.w, place.h}) : nullptr;
+    shownEnlargedHere_ = shown != nullptr;
     if (!shown) shown = enlargeInRenderer(image, factor, {place.w, place.h});
     if (Size{place.w, place.h} != outputSize()) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);

@@ -19,6 +19,8 @@ public:
     void open(const Window& wishes, const Pixels& icon);
     void follow(const Window& wishes);
     void show(const SDL_Surface& image);
+    // Whether the last picture shown was enlarged here, by the enlarger, rather than left to the renderer.
+    bool enlargedHere() const { return shownEnlargedHere_; }
 
     Size windowSize() const;
     Point toImage(Point inWindow) const;
@@ -46,6 +48,7 @@ private:
     bool enlargesHere_ = false;  // when the renderer works on the processor anyway
     Enlarger enlarger_;
     Texture enlargedHere_;
+    bool shownEnlargedHere_ = false;
     Window granted_;
     bool covered_ = false;
     SDL_Point windowedAt_{};

@@ -98,6 +98,21 @@ TEST(Enlarger, FindsAnSdlThatFiltersOtherwise) {
     }
 }
 
+// Where SDL has no graphics card to use, as under its dummy driver, its renderer works on the processor, and the
+// window's picture must come from the enlarger: left to SDL, it looks the same but costs a third more of a frame.
+TEST(Enlarger, MakesTheWindowsPictureWhereSdlWorksOnTheProcessor) {
+    skipUnlessSdlMatches();
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Display display;
+    display.open({.size = {800, 450}}, {});
+    std::mt19937 random(5);
+    // A wide screen, then the narrowest, for which the enlarger and its texture are set up anew.
+    for (const Size image : {Size{427, 240}, Size{320, 240}}) {
+        display.show(*noise(image, random));
+        EXPECT_TRUE(display.enlargedHere()) << image.width << " x " << image.height << " was left to SDL";
+    }
+}
+
 // The real window, where SDL has no graphics card to use and works on the processor.
 TEST(Enlarger, TheWindowShowsTheImageAsSdlWouldHave) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
