@@ -121,17 +121,19 @@ TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
         SCOPED_TRACE(id);
         Game game({.language = id});
         EXPECT_EQ(global.fontLarge.cell(), (Size{16, 16}));
-        // The small font's frames are taller, for the accents over its capitals, but its line stays 8 pixels high.
-        EXPECT_EQ(global.fontSmall.cell(), (Size{8, 8}));
-        EXPECT_EQ(global.fontSmallHeight, 8);
+        // The small font's frames are taller, for the marks over its capitals. Its lines stand 8 pixels apart in
+        // English, and wider where the capitals carry marks, to leave room for them.
+        const int line = id == "en" ? 8 : 12;
+        EXPECT_EQ(global.fontSmall.cell(), (Size{8, line}));
+        EXPECT_EQ(global.fontSmallHeight, line);
         EXPECT_FALSE(global.messageBackground);
         showInEmptyRoom(game, tr("PRESS ") + tr("RUN"), languageName());
         EXPECT_THAT(fontsShown(), ElementsAre("locale/locales/" + id + "/charset/charset_small.png"));
     }
 }
 
-// The rows of each letter's frame above and below the line it is laid out in. The small font keeps two rows over the
-// line for the accents over its capitals, and the line spacing stays the cell's.
+// The rows of each letter's frame above and below the top of the line it is laid out in. The small font keeps four
+// rows over it for the marks over its capitals, wherever its lines stand: its letters hang from the same place.
 TEST(Locale, PictureLettersStandOnTheLineWithRoomForAccentsAbove) {
     const WorkingFolder folder;
     for (const std::string id : {"de", "en"}) {
@@ -145,7 +147,8 @@ TEST(Locale, PictureLettersStandOnTheLineWithRoomForAccentsAbove) {
             EXPECT_EQ(letter->y, 224 - global.fontSmallHeight);
             rows.emplace_back(letter->originY, letter->part.bottom - letter->part.top + 1 - letter->originY);
         }
-        EXPECT_THAT(rows, ElementsAre(Pair(2, 8), Pair(2, 8), Pair(2, 8), Pair(2, 8)));
+        const int line = global.fontSmallHeight;
+        EXPECT_THAT(rows, ElementsAre(Pair(4, line), Pair(4, line), Pair(4, line), Pair(4, line)));
     }
 }
 

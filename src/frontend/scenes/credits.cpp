@@ -68,10 +68,11 @@ void drawMusicians(Layer layer) {
 
 void drawTesters(Layer layer) {
     constexpr int LEFT_COLUMN = TESTERS.size() / 2;
+    const int line = global.fontSmallHeight + 2;  // room for the rims of two names, and the marks over capitals
     write(layer, tr("BETA TESTING BY"), YELLOW, 8);
     for (int i = 0; i < std::ssize(TESTERS); ++i) {
         const bool left = i < LEFT_COLUMN;
-        write(layer, tr(TESTERS.at(i)), WHITE, 22 + 9 * (left ? i : i - LEFT_COLUMN), left ? -72 : 72);
+        write(layer, tr(TESTERS.at(i)), WHITE, 22 + line * (left ? i : i - LEFT_COLUMN), left ? -72 : 72);
     }
 }
 
