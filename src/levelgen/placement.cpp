@@ -83,8 +83,10 @@ void buildSpearTrap(const Site& site) {
 
 void setArrowTraps(int odds) {
     forEachSite<oBlock>([odds](const Site& site) {
-        if (site.isInShop() || site.block.invincible) return;  // the gold door keeps its footing
-        if (oneIn(odds) && !threatensEntrance(site)) turnIntoArrowTrap(site);
+        if (site.isInShop()) return;
+        // The gold door's footing draws its chance like any other block, but is kept: a trap in its place could be
+        // blown up from under the door.
+        if (oneIn(odds) && !threatensEntrance(site) && !site.block.invincible) turnIntoArrowTrap(site);
     });
 }
 

@@ -123,6 +123,51 @@ TEST(Placement, NoArrowTrapThreatensTheEntranceThoughAnExitIsOlder) {
     EXPECT_EQ(count<oArrowTrapLeft>(), 1);
 }
 
+TEST(Placement, EveryLooseBlockDrawsForAnArrowTrapButTheGoldDoorKeepsItsFooting) {
+    const struct {
+        const char* name;
+        bool footing;
+        bool nearEntrance;  // three cells away in its row, or far off in the row above
+    } cases[] = {
+        {"a loose block", false, false},
+        {"a loose block in the entrance's row", false, true},
+        {"the gold door's footing", true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Scene scene(R"(
+            |              |
+            |              |
+            |     #        |
+            |##############|)");
+        if (each.nearEntrance) {
+            spawn<oEntrance>(CELL, 2 * CELL);
+        } else {
+            spawn<oEntrance>(12 * CELL, CELL);
+        }
+        auto& block = spawn<oBlock>(4 * CELL, 2 * CELL);
+        block.cleanDeath = true;  // as on temple levels, so that it leaves no rubble to draw for
+        const oGoldDoor* door = nullptr;
+        if (each.footing) {
+            door = &spawn<oGoldDoor>(4 * CELL, CELL);
+            block.invincible = true;
+        }
+        bool drawn = false;
+        for (int tries = 0; tries < 100 && !drawn; ++tries) {
+            Draws draws;
+            drawn = draws.oneIn(3);
+            setArrowTraps(3);
+            ASSERT_TRUE(draws.keptPace());
+            ASSERT_EQ(exists<oArrowTrapLeft>(), drawn && !each.nearEntrance && !each.footing);
+        }
+        EXPECT_TRUE(drawn);
+        if (door) {
+            EXPECT_EQ(findAt<oSolid>(door->x, door->y + CELL), &block);
+            EXPECT_TRUE(block.invincible);
+        }
+    }
+}
+
 TEST(Placement, ATempleDrawsForASpearTrapBeforeItLooksHowNearTheEntranceIs) {
     for (const double entranceX : {6 * CELL, 12 * CELL}) {
         SCOPED_TRACE(entranceX);
