@@ -58,7 +58,7 @@ void drawTyping(const std::string& label, std::string_view text, double x, doubl
 
     if (runtime().frameCount() / BLINK_FRAMES % 2 != 0) return;
     const double caret = x + textWidth(line, TextSize::Small);
-    drawRectangle(caret + 1, y, caret + 2, y + global.fontSmallHeight - 1, YELLOW);
+    drawRectangle(caret + 1, y, caret + 2, y + global.fontSmall.letterHeight() - 1, YELLOW);
 }
 
 std::string cutToWidth(std::string_view text, int width) {

@@ -74,9 +74,10 @@ void drawOverEverything(Colour colour, double alpha) {
     if (alpha > 0) canvas.list.commands.emplace_back(RectDraw{canvas.screen(), colour, std::min(alpha, 1.0)});
 }
 
-Font Font::fromStrip(Picture strip, std::string_view characters, int lineHeight) {
+Font Font::fromStrip(Picture strip, std::string_view characters, int lineHeight, int letterHeight) {
     Font font;
     font.cell_ = {strip->width, std::min(strip->height, lineHeight)};
+    font.letterHeight_ = std::min(font.cell_.height, letterHeight);
     font.above_ = strip->height - font.cell_.height;
     font.strip_ = strip;
     font.characters_ = decodeText(characters).substr(0, strip->frames);
@@ -86,6 +87,7 @@ Font Font::fromStrip(Picture strip, std::string_view characters, int lineHeight)
 Font Font::fromTrueType(std::string_view file, Size cell) {
     Font font;
     font.cell_ = cell;
+    font.letterHeight_ = cell.height;
     font.trueTypeFile_ = intern(file);
     return font;
 }

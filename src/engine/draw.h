@@ -30,16 +30,19 @@ public:
     Font() = default;
 
     // The n-th character of the list is the n-th frame of the strip. A frame taller than the line stands on it, and
-    // what is above reaches over the line: that is where the accents over capitals go.
-    static Font fromStrip(Picture strip, std::string_view characters, int lineHeight);
+    // what is above reaches over the line: that is where the accents over capitals go. The letters hang from the top
+    // of the line, and may leave room under them for the marks of the line below.
+    static Font fromStrip(Picture strip, std::string_view characters, int lineHeight, int letterHeight);
     static Font fromTrueType(std::string_view file, Size cell);
 
     Size cell() const { return cell_; }
+    int letterHeight() const { return letterHeight_; }
     bool has(char32_t character) const;
     void draw(std::string_view text, double x, double y, Colour colour, double alpha = 1) const;
 
 private:
     Size cell_;
+    int letterHeight_ = 0;
     int above_ = 0;  // rows of each frame over the line
     Picture strip_;
     std::u32string characters_;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int LARGEST_METRIC = 64;
 
+// The picture fonts' letters are drawn for these cells. A language may space its lines wider, which leaves room under
+// the letters for the marks over the capitals of the line below.
 struct Metrics {
     Size small{8, 8};
     Size large{16, 16};
@@ -50,8 +52,9 @@ bool loadPictureFonts(const std::string& folder) {
     Metrics metrics{.offsetY = readOffset(description)};
     readCell(description, "fontSmall", metrics.small);
     readCell(description, "fontLarge", metrics.large);
-    useFonts(Font::fromStrip(small, characters, metrics.small.height),
-             Font::fromStrip(large, characters, metrics.large.height), metrics);
+    const Metrics drawnFor;
+    useFonts(Font::fromStrip(small, characters, metrics.small.height, drawnFor.small.height),
+             Font::fromStrip(large, characters, metrics.large.height, drawnFor.large.height), metrics);
     return true;
 }
 
@@ -86,8 +89,8 @@ bool loadFonts(const std::string& localeFolder) {
 
 void useBuiltInFonts() {
     const Metrics metrics;
-    useFonts(Font::fromStrip(sFontSmall, BUILT_IN_CHARACTERS, metrics.small.height),
-             Font::fromStrip(sFontLarge, BUILT_IN_CHARACTERS, metrics.large.height), metrics);
+    useFonts(Font::fromStrip(sFontSmall, BUILT_IN_CHARACTERS, metrics.small.height, metrics.small.height),
+             Font::fromStrip(sFontLarge, BUILT_IN_CHARACTERS, metrics.large.height, metrics.large.height), metrics);
 }
 
 }  // namespace umberlok

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -214,6 +215,30 @@ void pause(Game& game) {
     game.run();
     ASSERT_EQ(std::ranges::count(shownTexts(), tr("QUIT")), 1);
     expectLinesApart("the pause menu");
+}
+
+// The typing caret stands beside the letters, as tall as they are, and keeps out of the room under them that a wider
+// line leaves for the marks of the line below.
+TEST(SmallLetters, TheCaretIsAsTallAsTheLetters) {
+    for (const std::string& language : shippedLanguages()) {
+        SCOPED_TRACE(language);
+        Game game({.language = language});
+        game.session.enterRoom(rLevelEditor);
+        std::optional<Rect> caret;
+        for (int frame = 0; frame < 30 && !caret; ++frame) {
+            game.run();
+            for (const DrawCommand& command : runtime().drawList().commands) {
+                const auto* box = std::get_if<RectDraw>(&command);
+                if (box && box->colour == YELLOW && box->area.right - box->area.left == 1) caret = box->area;
+            }
+        }
+        ASSERT_TRUE(caret);
+        const auto lines = smallLinesShown();
+        const auto typed = std::ranges::find_if(lines, [](const auto& line) { return line.text.starts_with("EDIT"); });
+        ASSERT_NE(typed, lines.end());
+        EXPECT_EQ(caret->top, topOf(typed->pixels));
+        EXPECT_EQ(caret->bottom - caret->top + 1, 8);  // the letters' seven rows and their rim
+    }
 }
 
 // However the letters of a language are spaced, the lines of text that stand one above the other keep apart.
