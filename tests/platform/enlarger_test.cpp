@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -108,10 +109,12 @@ TEST(Enlarger, MakesTheWindowsPictureWhereSdlWorksOnTheProcessor) {
     Display display;
     display.open({.size = {800, 450}}, {});
     std::mt19937 random(5);
-    // A wide screen, then the narrowest, for which the enlarger and its texture are set up anew.
-    for (const Size image : {Size{427, 240}, Size{320, 240}}) {
+    // A wide screen, then the narrowest, for which the enlarger and its texture are set up anew; then an image too
+    // narrow for the enlarger, which is left to SDL, and the window must say so.
+    const std::pair<Size, bool> cases[] = {{{427, 240}, true}, {{320, 240}, true}, {{1, 240}, false}};
+    for (const auto& [image, here] : cases) {
         display.show(*noise(image, random));
-        EXPECT_TRUE(display.enlargedHere()) << image.width << " x " << image.height << " was left to SDL";
+        EXPECT_EQ(display.enlargedHere(), here) << image.width << " x " << image.height;
     }
 }
 
