@@ -1,6 +1,8 @@
 #include "platform/enlarger.h"
 
 #include <random>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -39,19 +41,20 @@ struct Case {
     Size out;
 };
 
-// The filter that the enlarger was made to match is that of SDL 2.26; a later one may filter otherwise, and then the
-// window is left to SDL (as the test below shows), which it must say.
-void skipUnlessSdlMatches() {
-    if (!Enlarger::AVAILABLE) GTEST_SKIP() << "this processor lacks the vector instructions";
-    if (Enlarger::matchesSdl()) return;
+// Why the enlarger cannot be held to SDL here, or nothing. The filter that it was made to match is that of SDL 2.26; a
+// later one may filter otherwise, and then the window is left to SDL (as the test below shows), which it must say. Each
+// test skips on the answer itself, since a skip in here would end only this function and the test would go on, to fail.
+std::string whyUntried() {
+    if (!Enlarger::AVAILABLE) return "this processor lacks the vector instructions";
+    if (Enlarger::matchesSdl()) return "";
     SDL_version version;
     SDL_GetVersion(&version);
-    ASSERT_FALSE(version.major == 2 && version.minor == 26) << "the enlarger no longer matches the SDL it was made for";
-    GTEST_SKIP() << "SDL " << int{version.major} << "." << int{version.minor} << " filters otherwise";
+    EXPECT_FALSE(version.major == 2 && version.minor == 26) << "the enlarger no longer matches the SDL it was made for";
+    return "SDL " + std::to_string(version.major) + "." + std::to_string(version.minor) + " filters otherwise";
 }
 
 TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
-    skipUnlessSdlMatches();
+    if (const std::string why = whyUntried(); !why.empty()) GTEST_SKIP() << why;
     const Case cases[] = {
         {{427, 240}, 2, {800, 450}},                                 // the window at first
         {{427, 240}, 5, {1920, 1079}},                               // a full screen
@@ -84,7 +87,7 @@ TEST(Enlarger, MakesTheSamePixelsAsSdlsSoftwareRenderer) {
 
 // Any pixel that another SDL filters otherwise, at an edge or in the middle, leaves the window to SDL.
 TEST(Enlarger, FindsAnSdlThatFiltersOtherwise) {
-    skipUnlessSdlMatches();
+    if (const std::string why = whyUntried(); !why.empty()) GTEST_SKIP() << why;
     EXPECT_TRUE(Enlarger::matches(enlargedBySdl));
     for (const double where : {0.0, 0.5, 1.0}) {
         const auto otherwise = [where](const SDL_Surface& image, int factor, Size out) {
@@ -101,15 +104,17 @@ TEST(Enlarger, FindsAnSdlThatFiltersOtherwise) {
 // Where SDL has no graphics card to use, as under its dummy driver, its renderer works on the processor, and the
 // window's picture must come from the enlarger: left to SDL, it looks the same but costs a third more of a frame.
 TEST(Enlarger, MakesTheWindowsPictureWhereSdlWorksOnTheProcessor) {
-    skipUnlessSdlMatches();
+    if (const std::string why = whyUntried(); !why.empty()) GTEST_SKIP() << why;
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     Display display;
     display.open({.size = {800, 450}}, {});
     std::mt19937 random(5);
-    // A wide screen, then the narrowest, for which the enlarger and its texture are set up anew.
-    for (const Size image : {Size{427, 240}, Size{320, 240}}) {
+    // A wide screen, then the narrowest, for which the enlarger and its texture are set up anew; then an image too
+    // narrow for the enlarger, which is left to SDL, and the window must say so.
+    const std::pair<Size, bool> cases[] = {{{427, 240}, true}, {{320, 240}, true}, {{1, 240}, false}};
+    for (const auto& [image, here] : cases) {
         display.show(*noise(image, random));
-        EXPECT_TRUE(display.enlargedHere()) << image.width << " x " << image.height << " was left to SDL";
+        EXPECT_EQ(display.enlargedHere(), here) << image.width << " x " << image.height;
     }
 }
 
