@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,31 +86,47 @@ std::vector<Offset> paintedOn(const Canvas& board, const Canvas& sign) {
     return word;
 }
 
-// The signs of the title and the high-score rooms, in every language: each word keeps a pixel of bare plank between
-// itself and the plank's sides and top, and none of it comes beside a nail.
-TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
-    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
+// A sign picture, with the board that it was painted on and what was painted on it.
+struct Sign {
+    std::string name;
+    const Canvas* picture = nullptr;
+    const Canvas* board = nullptr;
+    std::vector<Offset> paint;
+};
+
+// The signs of the title and the high-score rooms, in every language.
+std::vector<Sign> everySign(Gallery& gallery) {
     std::vector<const Canvas*> boards;
     for (const std::string name : {"signBoard", "signBoardRed"}) {
         boards.push_back(&gallery.drawing(gallery.declarations().at(name)).frames.at(0));
     }
-    int signs = 0;
+    std::vector<Sign> signs;
     for (const auto& [name, declaration] : gallery.declarations()) {
         if (declaration.role != Declaration::Role::File || !name.starts_with("locale/locales/") ||
             name.find("/images/") == std::string::npos) {
             continue;
         }
-        SCOPED_TRACE(name);
-        ++signs;
-        const Canvas& sign = gallery.drawing(declaration).frames.at(0);
+        const Canvas& picture = gallery.drawing(declaration).frames.at(0);
         // The board that it was painted on is the one that it differs from least.
-        const Canvas& board =
-            **std::ranges::min_element(boards, {}, [&](const Canvas* each) { return paintedOn(*each, sign).size(); });
-        const Box face = faceOf(board);
-        const std::vector<Offset> nails = nailsOf(board, face);
+        const Canvas* board =
+            *std::ranges::min_element(boards, {}, [&](const Canvas* each) { return paintedOn(*each, picture).size(); });
+        signs.push_back({name, &picture, board, paintedOn(*board, picture)});
+    }
+    return signs;
+}
+
+// Each word keeps a pixel of bare plank between itself and the plank's sides and top, and none of it comes beside a
+// nail.
+TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
+    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
+    const std::vector<Sign> signs = everySign(gallery);
+    EXPECT_GT(signs.size(), 0);
+    for (const auto& [name, picture, board, word] : signs) {
+        SCOPED_TRACE(name);
+        const Box face = faceOf(*board);
+        const std::vector<Offset> nails = nailsOf(*board, face);
         ASSERT_FALSE(nails.empty());
 
-        const std::vector<Offset> word = paintedOn(board, sign);
         ASSERT_FALSE(word.empty());
         Box box;
         for (const Offset pixel : word) box.cover(pixel);
@@ -121,7 +141,54 @@ TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
         };
         EXPECT_EQ(std::ranges::count_if(word, besideANail), 0) << "pixels of the word beside a nail";
     }
-    EXPECT_GT(signs, 0);
+}
+
+// The bodies of the letters of a sign, left to right. A letter is a run of columns that hold its colour (the shadow
+// is left out, and so a column of bare plank or shadow parts one letter from the next); its body is the lowest run of
+// rows that it fills in those columns, under any mark that stands clear above it.
+std::vector<Box> letterBodiesOf(const Canvas& sign, const std::vector<Offset>& paint) {
+    // A shadow falls a pixel right of and below what casts it, so the topmost paint is a letter's own colour.
+    const char letterKey = sign.at(paint.front().x, paint.front().y).key;
+    std::map<int, std::set<int>> rowsByColumn;
+    for (const Offset pixel : paint) {
+        if (sign.at(pixel.x, pixel.y).key == letterKey) rowsByColumn[pixel.x].insert(pixel.y);
+    }
+    std::vector<Box> bodies;
+    std::set<int> rows;
+    for (auto column = rowsByColumn.begin(); column != rowsByColumn.end(); ++column) {
+        if (rows.empty()) bodies.push_back({.left = column->first});
+        rows.insert(column->second.begin(), column->second.end());
+        const auto next = std::next(column);
+        if (next != rowsByColumn.end() && next->first == column->first + 1) continue;
+        Box& body = bodies.back();
+        body.right = column->first;
+        body.bottom = *rows.rbegin();
+        body.top = body.bottom;
+        while (rows.contains(body.top - 1)) --body.top;
+        rows.clear();
+    }
+    return bodies;
+}
+
+// Every letter of a sign stands as tall as the others, its mark apart: a capital that is shorter than its neighbours
+// under an accent reads as a small letter.
+TEST(SignPictures, EveryLetterOfAWordStandsAsTallAsTheOthers) {
+    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
+    for (const auto& [name, picture, board, paint] : everySign(gallery)) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(paint.empty());
+        const std::vector<Box> bodies = letterBodiesOf(*picture, paint);
+        ASSERT_GT(bodies.size(), 1);
+        std::map<std::pair<int, int>, int> heights;
+        for (const Box& body : bodies) ++heights[{body.top, body.bottom}];
+        const auto [top, bottom] =
+            std::ranges::max_element(heights, {}, [](const auto& each) { return each.second; })->first;
+        for (const Box& body : bodies) {
+            EXPECT_TRUE(body.top == top && body.bottom == bottom)
+                << "the body of the letter in columns " << body.left << " to " << body.right << " fills rows "
+                << body.top << " to " << body.bottom << ", that of most letters rows " << top << " to " << bottom;
+        }
+    }
 }
 
 }  // namespace
