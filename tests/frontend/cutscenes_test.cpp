@@ -133,8 +133,8 @@ Rect areaOf(const PictureDraw& draw) {
     return draw.part.moved(draw.x - draw.originX - draw.part.left, draw.y - draw.originY - draw.part.top);
 }
 
-// The testers' names stand nine pixels apart, and the accent over a capital reaches above its line: the dark rims go
-// down first, so that a rim drawn around a name never blots out the bottom of the name above it.
+// The testers' names stand close, and the mark over a capital reaches above its line: the dark rims go down first,
+// so that a rim drawn around a name never blots out the bottom of the name above it.
 TEST(Credits, NoDarkRimIsDrawnOverLettersAlreadyDown) {
     Game game({.language = "es"});
     global.music = false;

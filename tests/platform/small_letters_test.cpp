@@ -13,6 +13,7 @@
 #include "frontend/fonts.h"
 #include "frontend/locale.h"
 #include "frontend/messages.h"
+#include "frontend/scenes/tunnel_man.h"
 #include "pictures/hud.h"
 #include "platform/renderer.h"
 #include "support/scene.h"
@@ -208,6 +209,27 @@ void showRecords(Game& game) {
     expectLinesApart("the records");
 }
 
+// He greets on two lines, then asks on three: the lowest is what the player gives.
+void hearTheTunnelMan(Game& game) {
+    global.tunnel1 = global.tunnel1Max;
+    global.currLevel = 5;
+    game.session.enterRoom(rTransition1x);
+    const auto& digger = Game::only<oTunnelMan>();
+    ASSERT_TRUE(game.runUntil([&] { return digger.talk == oTunnelMan::GREETING; }));
+    game.run();
+    expectLinesApart("the tunnel man's greeting");
+    game.tap(Key::Attack);
+    ASSERT_EQ(digger.talk, oTunnelMan::ASKING);
+    expectLinesApart("the tunnel man's request");
+}
+
+// Time, kills and saves, each a row under the other.
+void sitThroughTheFinalScore(Game& game) {
+    game.session.enterRoom(rEnd3);
+    ASSERT_TRUE(game.runUntil([] { return shownTexts(YELLOW).size() == 5; }, 2000)) << "the cheer, the heading, 3 rows";
+    expectLinesApart("the final score");
+}
+
 void pause(Game& game) {
     game.session.enterRoom(rTitle);
     game.run(5);
@@ -251,6 +273,8 @@ TEST(SmallLetters, NoLineRunsIntoAnother) {
         showTesters(game);
         askToSave(game);
         showRecords(game);
+        hearTheTunnelMan(game);
+        sitThroughTheFinalScore(game);
         pause(game);
     }
 }
