@@ -94,7 +94,19 @@ struct Sign {
     std::vector<Offset> paint;
 };
 
-// The signs of the title and the high-score rooms, in every language.
+// A sign of the title or the high-score room: a picture that a language loads for one, or one that the game paints on
+// a board itself, which its signs show where a language has none.
+bool isSign(const Declaration& declaration) {
+    if (declaration.role == Declaration::Role::File) {
+        return declaration.name.starts_with("locale/locales/") &&
+               declaration.name.find("/images/") != std::string::npos;
+    }
+    if (declaration.role != Declaration::Role::Picture || declaration.commands.empty()) return false;
+    const std::vector<std::string>& words = declaration.commands.front().line.words;
+    return words.size() > 1 && words[0] == "paste" && words[1].starts_with("signBoard");
+}
+
+// The signs of the title and the high-score rooms, in every language and built in.
 std::vector<Sign> everySign(Gallery& gallery) {
     std::vector<const Canvas*> boards;
     for (const std::string name : {"signBoard", "signBoardRed"}) {
@@ -102,10 +114,7 @@ std::vector<Sign> everySign(Gallery& gallery) {
     }
     std::vector<Sign> signs;
     for (const auto& [name, declaration] : gallery.declarations()) {
-        if (declaration.role != Declaration::Role::File || !name.starts_with("locale/locales/") ||
-            name.find("/images/") == std::string::npos) {
-            continue;
-        }
+        if (!isSign(declaration)) continue;
         const Canvas& picture = gallery.drawing(declaration).frames.at(0);
         // The board that it was painted on is the one that it differs from least.
         const Canvas* board =
