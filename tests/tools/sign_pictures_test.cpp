@@ -124,8 +124,11 @@ std::vector<Sign> everySign(Gallery& gallery) {
     return signs;
 }
 
-// Each word keeps a pixel of bare plank between itself and the plank's sides and top, and none of it comes beside a
-// nail.
+// The bare plank that a word keeps between itself and a nail. A single pixel of it reads, at the game's scale, as the
+// word touching the nail.
+constexpr int NAIL_CLEARANCE = 2;
+
+// Each word keeps a pixel of bare plank between itself and the plank's sides and top, and stays clear of the nails.
 TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
     Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
     const std::vector<Sign> signs = everySign(gallery);
@@ -144,11 +147,12 @@ TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
         EXPECT_GT(box.top, face.top) << "at the top";
         EXPECT_LE(box.bottom, face.bottom) << "at the foot";
 
-        const auto besideANail = [&](Offset pixel) {
-            return std::ranges::any_of(
-                nails, [&](Offset nail) { return std::abs(pixel.x - nail.x) <= 1 && std::abs(pixel.y - nail.y) <= 1; });
+        const auto nearANail = [&](Offset pixel) {
+            return std::ranges::any_of(nails, [&](Offset nail) {
+                return std::abs(pixel.x - nail.x) <= NAIL_CLEARANCE && std::abs(pixel.y - nail.y) <= NAIL_CLEARANCE;
+            });
         };
-        EXPECT_EQ(std::ranges::count_if(word, besideANail), 0) << "pixels of the word beside a nail";
+        EXPECT_EQ(std::ranges::count_if(word, nearANail), 0) << "pixels of the word with too little plank to a nail";
     }
 }
 
