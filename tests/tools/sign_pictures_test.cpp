@@ -94,7 +94,19 @@ struct Sign {
     std::vector<Offset> paint;
 };
 
-// The signs of the title and the high-score rooms, in every language.
+// A sign of the title or the high-score room: a picture that a language loads for one, or one that the game paints on
+// a board itself, which its signs show where a language has none.
+bool isSign(const Declaration& declaration) {
+    if (declaration.role == Declaration::Role::File) {
+        return declaration.name.starts_with("locale/locales/") &&
+               declaration.name.find("/images/") != std::string::npos;
+    }
+    if (declaration.role != Declaration::Role::Picture || declaration.commands.empty()) return false;
+    const std::vector<std::string>& words = declaration.commands.front().line.words;
+    return words.size() > 1 && words[0] == "paste" && words[1].starts_with("signBoard");
+}
+
+// The signs of the title and the high-score rooms, in every language and built in.
 std::vector<Sign> everySign(Gallery& gallery) {
     std::vector<const Canvas*> boards;
     for (const std::string name : {"signBoard", "signBoardRed"}) {
@@ -102,10 +114,7 @@ std::vector<Sign> everySign(Gallery& gallery) {
     }
     std::vector<Sign> signs;
     for (const auto& [name, declaration] : gallery.declarations()) {
-        if (declaration.role != Declaration::Role::File || !name.starts_with("locale/locales/") ||
-            name.find("/images/") == std::string::npos) {
-            continue;
-        }
+        if (!isSign(declaration)) continue;
         const Canvas& picture = gallery.drawing(declaration).frames.at(0);
         // The board that it was painted on is the one that it differs from least.
         const Canvas* board =
@@ -115,8 +124,11 @@ std::vector<Sign> everySign(Gallery& gallery) {
     return signs;
 }
 
-// Each word keeps a pixel of bare plank between itself and the plank's sides and top, and none of it comes beside a
-// nail.
+// The bare plank that a word keeps between itself and a nail. A single pixel of it reads, at the game's scale, as the
+// word touching the nail.
+constexpr int NAIL_CLEARANCE = 2;
+
+// Each word keeps a pixel of bare plank between itself and the plank's sides and top, and stays clear of the nails.
 TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
     Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
     const std::vector<Sign> signs = everySign(gallery);
@@ -135,11 +147,12 @@ TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
         EXPECT_GT(box.top, face.top) << "at the top";
         EXPECT_LE(box.bottom, face.bottom) << "at the foot";
 
-        const auto besideANail = [&](Offset pixel) {
-            return std::ranges::any_of(
-                nails, [&](Offset nail) { return std::abs(pixel.x - nail.x) <= 1 && std::abs(pixel.y - nail.y) <= 1; });
+        const auto nearANail = [&](Offset pixel) {
+            return std::ranges::any_of(nails, [&](Offset nail) {
+                return std::abs(pixel.x - nail.x) <= NAIL_CLEARANCE && std::abs(pixel.y - nail.y) <= NAIL_CLEARANCE;
+            });
         };
-        EXPECT_EQ(std::ranges::count_if(word, besideANail), 0) << "pixels of the word beside a nail";
+        EXPECT_EQ(std::ranges::count_if(word, nearANail), 0) << "pixels of the word with too little plank to a nail";
     }
 }
 
