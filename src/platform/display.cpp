@@ -140,7 +140,7 @@ SDL_Texture* Display::enlargeInRenderer(const SDL_Surface& image, int factor, Si
 // SDL's software renderer would make the enlarged image and then filter it, both on the processor; the same pixels come
 // far sooner straight from the image, into a texture of the size shown, which is then only copied.
 SDL_Texture* Display::enlargeHere(const SDL_Surface& image, int factor, Size place) {
-    SDL_Texture* texture = prepare(enlargedHere_, place, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
+    SDL_Texture* texture = prepare(enlargerOutput_, place, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;

@@ -47,7 +47,7 @@ private:
     Texture enlarged_;
     bool enlargesHere_ = false;  // when the renderer works on the processor anyway
     Enlarger enlarger_;
-    Texture enlargedHere_;
+    Texture enlargerOutput_;
     bool shownEnlargedHere_ = false;
     Window granted_;
     bool covered_ = false;
