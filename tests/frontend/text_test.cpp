@@ -136,7 +136,7 @@ TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
 // rows over it for the marks over its capitals, wherever its lines stand: its letters hang from the same place.
 TEST(Locale, PictureLettersStandOnTheLineWithRoomForAccentsAbove) {
     const WorkingFolder folder;
-    for (const std::string id : {"de", "en"}) {
+    for (const auto& [id, name] : shippedLanguages()) {
         SCOPED_TRACE(id);
         Game game({.language = id});
         showInEmptyRoom(game, "TUÉS", "");
