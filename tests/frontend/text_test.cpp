@@ -6,11 +6,11 @@
 
 #include "core/game.h"
 #include "engine/files.h"
-#include "engine/json.h"
 #include "engine/runtime.h"
 #include "frontend/control_labels.h"
 #include "frontend/scenes/signs.h"
 #include "pictures/hud.h"
+#include "support/folders.h"
 #include "support/scene.h"
 #include "support/screen.h"
 
@@ -117,7 +117,7 @@ void showInEmptyRoom(Game& game, std::string first, std::string second) {
 
 TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
     const WorkingFolder folder;
-    for (const auto& [id, name] : JsonFile("locale/locales.json").texts()) {
+    for (const auto& [id, name] : shippedLanguages()) {
         SCOPED_TRACE(id);
         Game game({.language = id});
         EXPECT_EQ(global.fontLarge.cell(), (Size{16, 16}));
@@ -136,7 +136,7 @@ TEST(Locale, EveryShippedLanguageHasAPictureFontOfItsOwn) {
 // rows over it for the marks over its capitals, wherever its lines stand: its letters hang from the same place.
 TEST(Locale, PictureLettersStandOnTheLineWithRoomForAccentsAbove) {
     const WorkingFolder folder;
-    for (const std::string id : {"de", "en"}) {
+    for (const auto& [id, name] : shippedLanguages()) {
         SCOPED_TRACE(id);
         Game game({.language = id});
         showInEmptyRoom(game, "TUÉS", "");

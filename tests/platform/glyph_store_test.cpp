@@ -52,7 +52,7 @@ TEST(GlyphStore, HasEveryCharacterOfTheLanguagesOnTrueType) {
     }
     expectDrawn(store, defaultTrueType(), printable);
 
-    for (const auto& [id, name] : JsonFile("locale/locales.json").texts()) {
+    for (const auto& [id, name] : shippedLanguages()) {
         const std::string locale = "locale/locales/" + id + "/";
         if (fileExists(locale + "charset/charset")) continue;
         SCOPED_TRACE(id);

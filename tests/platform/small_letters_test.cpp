@@ -16,6 +16,7 @@
 #include "frontend/scenes/tunnel_man.h"
 #include "pictures/hud.h"
 #include "platform/renderer.h"
+#include "support/folders.h"
 #include "support/scene.h"
 #include "support/screen.h"
 
@@ -25,14 +26,6 @@ namespace {
 using PixelSet = std::set<std::pair<int, int>>;  // x and y
 
 constexpr Colour BACKDROP{255, 0, 255};
-
-// The languages that the game ships, by their ids.
-std::vector<std::string> shippedLanguages() {
-    std::vector<std::string> ids;
-    const WorkingFolder folder;
-    for (const auto& [id, name] : JsonFile("locale/locales.json").texts()) ids.push_back(id);
-    return ids;
-}
 
 // The pixels that a text in the small font of the current language lights, white or nearly, from the top left of its
 // first cell.
@@ -67,7 +60,7 @@ TEST(SmallLetters, AnAccentedCapitalIsItsPlainCapitalUnderAMarkThatStandsClear) 
         {"Ê", "E"}, {"Ë", "E"}, {"Í", "I"}, {"Î", "I"}, {"Ï", "I"}, {"Ö", "O"}, {"Ó", "O"},
         {"Ô", "O"}, {"Õ", "O"}, {"Ü", "U"}, {"Ú", "U"}, {"Ù", "U"}, {"Û", "U"}, {"Ñ", "N"},
     };
-    for (const std::string& language : shippedLanguages()) {
+    for (const auto& [language, name] : shippedLanguages()) {
         Game game({.language = language});
         for (const auto& [accented, plain] : capitals) {
             SCOPED_TRACE(language + " " + accented);
@@ -242,7 +235,7 @@ void pause(Game& game) {
 // The typing caret stands beside the letters, as tall as they are, and keeps out of the room under them that a wider
 // line leaves for the marks of the line below.
 TEST(SmallLetters, TheCaretIsAsTallAsTheLetters) {
-    for (const std::string& language : shippedLanguages()) {
+    for (const auto& [language, name] : shippedLanguages()) {
         SCOPED_TRACE(language);
         Game game({.language = language});
         game.session.enterRoom(rLevelEditor);
@@ -265,7 +258,7 @@ TEST(SmallLetters, TheCaretIsAsTallAsTheLetters) {
 
 // However the letters of a language are spaced, the lines of text that stand one above the other keep apart.
 TEST(SmallLetters, NoLineRunsIntoAnother) {
-    for (const std::string& language : shippedLanguages()) {
+    for (const auto& [language, name] : shippedLanguages()) {
         SCOPED_TRACE(language);
         Game game({.language = language});
         global.music = false;

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "engine/json.h"
+
 namespace umberlok {
 namespace {
 
@@ -18,6 +22,13 @@ fs::path shippedLocales() {
 
 fs::path sourceFolder() {
     return UMBERLOK_SOURCE_DIR;
+}
+
+std::map<std::string, std::string, std::less<>> shippedLanguages() {
+    const fs::path list = shippedLocales() / "locales.json";
+    auto languages = JsonFile(list.string()).texts();
+    if (languages.empty()) ADD_FAILURE() << "no language is shipped in " << list;
+    return languages;
 }
 
 WorkingFolder::WorkingFolder() {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,21 @@ std::vector<Sign> everySign(Gallery& gallery) {
     return signs;
 }
 
+// The signs that the game loads for each language (loadLocalizedSprites), by the names of their files.
+constexpr std::array SIGNS_OF_A_LANGUAGE{"level5", "level9", "level13", "quit", "scores", "start", "tutorial", "reset"};
+
+// Every shipped language's own signs are among those found, or the tests would pass over those that are not.
+void expectEveryLanguagesSigns(const std::vector<Sign>& signs) {
+    std::set<std::string_view> found;
+    for (const Sign& sign : signs) found.insert(sign.name);
+    for (const auto& [id, language] : shippedLanguages()) {
+        for (const std::string sign : SIGNS_OF_A_LANGUAGE) {
+            const std::string file = "locale/locales/" + id + "/images/" + sign + "_sign.png";
+            EXPECT_TRUE(found.contains(file)) << file << " is not among the signs";
+        }
+    }
+}
+
 // The bare plank that a word keeps between itself and a nail. A single pixel of it reads, at the game's scale, as the
 // word touching the nail.
 constexpr int NAIL_CLEARANCE = 2;
@@ -132,7 +149,7 @@ constexpr int NAIL_CLEARANCE = 2;
 TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
     Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
     const std::vector<Sign> signs = everySign(gallery);
-    EXPECT_GT(signs.size(), 0);
+    expectEveryLanguagesSigns(signs);
     for (const auto& [name, picture, board, word] : signs) {
         SCOPED_TRACE(name);
         const Box face = faceOf(*board);
@@ -187,7 +204,9 @@ std::vector<Box> letterBodiesOf(const Canvas& sign, const std::vector<Offset>& p
 // under an accent reads as a small letter.
 TEST(SignPictures, EveryLetterOfAWordStandsAsTallAsTheOthers) {
     Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
-    for (const auto& [name, picture, board, paint] : everySign(gallery)) {
+    const std::vector<Sign> signs = everySign(gallery);
+    expectEveryLanguagesSigns(signs);
+    for (const auto& [name, picture, board, paint] : signs) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(paint.empty());
         const std::vector<Box> bodies = letterBodiesOf(*picture, paint);
