@@ -3,7 +3,7 @@
 # Usage: cmake -DSOURCE= -DDESTINATION= -P prune_data.cmake
 set(record ${DESTINATION}.copied)
 if(EXISTS ${record})
-    file(STRINGS ${record} copied)
+    file(STRINGS ${record} copied ENCODING UTF-8)
     foreach(name IN LISTS copied)
         if(EXISTS ${SOURCE}/${name})
             continue()
