@@ -129,27 +129,31 @@ std::vector<Sign> everySign(Gallery& gallery) {
 // The signs that the game loads for each language (loadLocalizedSprites), by the names of their files.
 constexpr std::array SIGNS_OF_A_LANGUAGE{"level5", "level9", "level13", "quit", "scores", "start", "tutorial", "reset"};
 
-// Every shipped language's own signs are among those found, or the tests would pass over those that are not.
-void expectEveryLanguagesSigns(const std::vector<Sign>& signs) {
-    std::set<std::string_view> found;
-    for (const Sign& sign : signs) found.insert(sign.name);
-    for (const auto& [id, language] : shippedLanguages()) {
-        for (const std::string sign : SIGNS_OF_A_LANGUAGE) {
-            const std::string file = "locale/locales/" + id + "/images/" + sign + "_sign.png";
-            EXPECT_TRUE(found.contains(file)) << file << " is not among the signs";
+// Every sign of the pictures. Each shipped language's own signs must be among them, or the tests would pass over those
+// that are not.
+class SignPictures : public testing::Test {
+protected:
+    void SetUp() override {
+        std::set<std::string_view> found;
+        for (const Sign& sign : signs) found.insert(sign.name);
+        for (const auto& [id, language] : shippedLanguages()) {
+            for (const std::string sign : SIGNS_OF_A_LANGUAGE) {
+                const std::string file = "locale/locales/" + id + "/images/" + sign + "_sign.png";
+                EXPECT_TRUE(found.contains(file)) << file << " is not among the signs";
+            }
         }
     }
-}
+
+    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
+    const std::vector<Sign> signs = everySign(gallery);
+};
 
 // The bare plank that a word keeps between itself and a nail. A single pixel of it reads, at the game's scale, as the
 // word touching the nail.
 constexpr int NAIL_CLEARANCE = 2;
 
 // Each word keeps a pixel of bare plank between itself and the plank's sides and top, and stays clear of the nails.
-TEST(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
-    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
-    const std::vector<Sign> signs = everySign(gallery);
-    expectEveryLanguagesSigns(signs);
+TEST_F(SignPictures, EveryWordLeavesTheRimAndTheNailsClear) {
     for (const auto& [name, picture, board, word] : signs) {
         SCOPED_TRACE(name);
         const Box face = faceOf(*board);
@@ -202,10 +206,7 @@ std::vector<Box> letterBodiesOf(const Canvas& sign, const std::vector<Offset>& p
 
 // Every letter of a sign stands as tall as the others, its mark apart: a capital that is shorter than its neighbours
 // under an accent reads as a small letter.
-TEST(SignPictures, EveryLetterOfAWordStandsAsTallAsTheOthers) {
-    Gallery gallery = Gallery::read(sourceFolder() / "assets/pictures");
-    const std::vector<Sign> signs = everySign(gallery);
-    expectEveryLanguagesSigns(signs);
+TEST_F(SignPictures, EveryLetterOfAWordStandsAsTallAsTheOthers) {
     for (const auto& [name, picture, board, paint] : signs) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(paint.empty());
